@@ -1,0 +1,61 @@
+#include "platform/com/stream.h"
+
+namespace qv
+{
+
+void ReadExact(IStream* stream, void* buffer, ULONG size)
+{
+    ULONG read = 0;
+    Require(stream && SUCCEEDED(stream->Read(buffer, size, &read)) && read == size);
+}
+
+void WriteExact(IStream* stream, const void* buffer, ULONG size)
+{
+    ULONG written = 0;
+    Require(stream && SUCCEEDED(stream->Write(buffer, size, &written)) && written == size);
+}
+
+void CopyExact(IStream* source, IStream* target, std::uint64_t size)
+{
+    // CopyTo reports success for whatever it found to copy.
+    ULARGE_INTEGER read{};
+    ULARGE_INTEGER written{};
+    Require(source && target);
+    RequireOk(source->CopyTo(target, {.QuadPart = size}, &read, &written));
+    Require(read.QuadPart == size && written.QuadPart == size);
+}
+
+std::uint64_t StreamPosition(IStream* stream)
+{
+    ULARGE_INTEGER position{};
+    Require(stream && SUCCEEDED(stream->Seek({}, STREAM_SEEK_CUR, &position)));
+    return position.QuadPart;
+}
+
+std::uint64_t StreamSize(IStream* stream)
+{
+    STATSTG status{};
+    Require(stream && SUCCEEDED(stream->Stat(&status, STATFLAG_NONAME)));
+    return status.cbSize.QuadPart;
+}
+
+void SeekTo(IStream* stream, std::uint64_t position)
+{
+    Require(stream && SUCCEEDED(stream->Seek({.QuadPart = static_cast<LONGLONG>(position)}, STREAM_SEEK_SET, nullptr)));
+}
+
+void RequireRemaining(IStream* stream, std::uint64_t size)
+{
+    const std::uint64_t position = StreamPosition(stream);
+    const std::uint64_t end = StreamSize(stream);
+    Require(position <= end && size <= end - position);
+}
+
+ComPtr<IStream> MemoryStream()
+{
+    ComPtr<IStream> stream;
+    RequireOk(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put()));
+    return stream;
+}
+
+} // namespace qv

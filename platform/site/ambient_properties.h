@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/com/object.h"
+#include "platform/com/values.h"
+#include "platform/site/host_interfaces.h"
+
+namespace qv
+{
+
+// What a site tells its control about the surroundings: set by the site's owner through the
+// interface, read by the control through IDispatch.
+class AmbientProperties : public Extends<IAxWinAmbientDispatch, IDispatch>
+{
+public:
+    STDMETHODIMP GetTypeInfoCount(UINT* count) override { return CopyOut(count, 0U); }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** info) override { return NullOut(info, DISP_E_BADINDEX); }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return DISP_E_UNKNOWNNAME; }
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) override;
+
+    // Kept for whoever asks, but controls always get a window: the site has no windowless interface.
+    STDMETHODIMP put_AllowWindowlessActivation(VARIANT_BOOL allow) override { return CopyOut(&m_windowless, allow); }
+    STDMETHODIMP get_AllowWindowlessActivation(VARIANT_BOOL* allow) override { return CopyOut(allow, m_windowless); }
+
+    STDMETHODIMP put_BackColor(OLE_COLOR color) override { return Set(DISPID_AMBIENT_BACKCOLOR, m_backColor, color); }
+    STDMETHODIMP get_BackColor(OLE_COLOR* color) override { return CopyOut(color, m_backColor); }
+    STDMETHODIMP put_ForeColor(OLE_COLOR color) override { return Set(DISPID_AMBIENT_FORECOLOR, m_foreColor, color); }
+    STDMETHODIMP get_ForeColor(OLE_COLOR* color) override { return CopyOut(color, m_foreColor); }
+    STDMETHODIMP put_LocaleID(LCID locale) override { return Set(DISPID_AMBIENT_LOCALEID, m_locale, locale); }
+    STDMETHODIMP get_LocaleID(LCID* locale) override { return CopyOut(locale, m_locale); }
+    STDMETHODIMP put_UserMode(VARIANT_BOOL on) override { return Set(DISPID_AMBIENT_USERMODE, m_userMode, on); }
+    STDMETHODIMP get_UserMode(VARIANT_BOOL* on) override { return CopyOut(on, m_userMode); }
+    STDMETHODIMP put_DisplayAsDefault(VARIANT_BOOL on) override;
+    STDMETHODIMP get_DisplayAsDefault(VARIANT_BOOL* on) override { return CopyOut(on, m_displayAsDefault); }
+    STDMETHODIMP put_Font(IFontDisp* font) override { return Set(DISPID_AMBIENT_FONT, m_font, font); }
+    STDMETHODIMP get_Font(IFontDisp** font) override;
+    STDMETHODIMP put_MessageReflect(VARIANT_BOOL on) override;
+    STDMETHODIMP get_MessageReflect(VARIANT_BOOL* on) override { return CopyOut(on, m_messageReflect); }
+    STDMETHODIMP get_ShowGrabHandles(VARIANT_BOOL* show) override { return CopyOut(show, VARIANT_FALSE); }
+    STDMETHODIMP get_ShowHatching(VARIANT_BOOL* show) override { return CopyOut(show, VARIANT_FALSE); }
+
+protected:
+    virtual void OnAmbientChanged(DISPID property) = 0;
+
+    OLE_COLOR AmbientBackColor() const noexcept { return m_backColor; }
+    bool ReflectsMessages() const noexcept { return m_messageReflect; }
+
+private:
+    template <class Member, class Value>
+    HRESULT Set(DISPID property, Member& member, Value value)
+    {
+        member = value;
+        OnAmbientChanged(property);
+        return S_OK;
+    }
+
+    Variant ValueOf(DISPID property);
+    const ComPtr<IFontDisp>& Font();
+
+    VARIANT_BOOL m_windowless = VARIANT_TRUE;
+    OLE_COLOR m_backColor = GetSysColor(COLOR_WINDOW);
+    OLE_COLOR m_foreColor = GetSysColor(COLOR_WINDOWTEXT);
+    LCID m_locale = LOCALE_USER_DEFAULT;
+    VARIANT_BOOL m_userMode = VARIANT_TRUE;
+    VARIANT_BOOL m_displayAsDefault = VARIANT_FALSE;
+    VARIANT_BOOL m_messageReflect = VARIANT_TRUE;
+    ComPtr<IFontDisp> m_font;
+};
+
+} // namespace qv

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/com/connection_point.h"
+#include "platform/site/ambient_properties.h"
+#include "platform/site/in_place_site.h"
+
+namespace qv
+{
+
+// Holds one windowed ActiveX control in a window of someone else's, which it subclasses. The control
+// fills the window, and is closed and released when the window is destroyed.
+class ControlSite : public Implements<InPlaceSite, AmbientProperties, IAxWinHostWindow, IOleClientSite,
+                                      Extends<IOleContainer, IParseDisplayName>, IAdviseSink>
+{
+public:
+    void FinalRelease() { ReleaseControl(); }
+
+    STDMETHODIMP CreateControl(LPCOLESTR name, HWND window, IStream* stream) override;
+    STDMETHODIMP CreateControlEx(LPCOLESTR name, HWND window, IStream* stream, IUnknown** control, REFIID events,
+                                 IUnknown* sink) override;
+    STDMETHODIMP AttachControl(IUnknown* control, HWND window) override;
+    STDMETHODIMP QueryControl(REFIID iid, void** object) override;
+    // These two serve HTML hosting.
+    STDMETHODIMP SetExternalDispatch(IDispatch*) override { return E_NOTIMPL; }
+    STDMETHODIMP SetExternalUIHandler(IDispatch*) override { return E_NOTIMPL; }
+
+    STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
+    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** moniker) override { return NullOut(moniker, E_NOTIMPL); }
+    STDMETHODIMP GetContainer(IOleContainer** container) override { return ComPtr(this).CopyTo(container); }
+    STDMETHODIMP ShowObject() override { return S_OK; }
+    STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
+    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
+
+    STDMETHODIMP ParseDisplayName(IBindCtx*, LPOLESTR, ULONG*, IMoniker** moniker) override;
+    STDMETHODIMP EnumObjects(DWORD, IEnumUnknown** objects) override;
+    STDMETHODIMP LockContainer(BOOL) override { return S_OK; }
+
+    STDMETHODIMP_(void) OnDataChange(FORMATETC*, STGMEDIUM*) override {}
+    STDMETHODIMP_(void) OnViewChange(DWORD, LONG) override { Window().Invalidate(); }
+    STDMETHODIMP_(void) OnRename(IMoniker*) override {}
+    STDMETHODIMP_(void) OnSave() override {}
+    STDMETHODIMP_(void) OnClose() override {}
+
+protected:
+    Reply OnMessage(const Message& message) override;
+
+    // Whether a control is given its size and activated in place as soon as it is loaded.
+    virtual bool ActivatesAtOnce() const { return !(m_miscStatus & OLEMISC_INVISIBLEATRUNTIME); }
+
+    DWORD MiscStatus() const noexcept { return m_miscStatus; }
+    HRESULT DoVerb(LONG verb);
+
+    // UI-activates the control and moves the focus into it.
+    void FocusControl();
+
+private:
+    enum class Loading
+    {
+        Needed,
+        Done
+    };
+
+    HRESULT Host(IUnknown* control, HWND window, Loading loading, IStream* stream);
+    HRESULT ActivateAx(Loading loading, IStream* stream);
+    void FitControl(IOleObject& object);
+    void ReleaseControl();
+
+    void OnAmbientChanged(DISPID property) override;
+    void OnSize();
+    Reply Reflect(const Message& message) const;
+
+    ComPtr<IUnknown> m_control;
+    DWORD m_miscStatus = 0;
+    DWORD m_adviseCookie = 0;
+    Connection m_events;
+};
+
+} // namespace qv

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/com/stock_types.h"
+
+#include <optional>
+
+// Beside the types themselves, so that the standard algorithms find them too.
+constexpr bool operator==(const POINT& a, const POINT& b) noexcept
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+constexpr bool operator==(const SIZE& a, const SIZE& b) noexcept
+{
+    return a.cx == b.cx && a.cy == b.cy;
+}
+
+constexpr bool operator==(const RECT& a, const RECT& b) noexcept
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+namespace qv
+{
+
+constexpr LONG Width(const RECT& rect) noexcept
+{
+    return rect.right - rect.left;
+}
+
+constexpr LONG Height(const RECT& rect) noexcept
+{
+    return rect.bottom - rect.top;
+}
+
+constexpr SIZE SizeOf(const RECT& rect) noexcept
+{
+    return {Width(rect), Height(rect)};
+}
+
+constexpr POINT TopLeft(const RECT& rect) noexcept
+{
+    return {rect.left, rect.top};
+}
+
+constexpr RECT RectAt(POINT corner, SIZE size) noexcept
+{
+    return {corner.x, corner.y, corner.x + size.cx, corner.y + size.cy};
+}
+
+// For numbers from outside: nothing when an edge would not fit in 32 bits.
+std::optional<RECT> CheckedRect(LONG left, LONG top, LONG width, LONG height) noexcept;
+
+constexpr RECT Moved(const RECT& rect, LONG dx, LONG dy) noexcept
+{
+    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+constexpr RECT Inflated(const RECT& rect, LONG dx, LONG dy) noexcept
+{
+    return {rect.left - dx, rect.top - dy, rect.right + dx, rect.bottom + dy};
+}
+
+// All zero when the two have nothing in common.
+RECT Intersection(const RECT& a, const RECT& b) noexcept;
+
+// An empty rectangle lies inside nothing, unless it is all zero.
+inline bool LiesInside(const RECT& rect, const RECT& bounds) noexcept
+{
+    return Intersection(rect, bounds) == rect;
+}
+
+// Cut to the size of the bounds where it is larger, then shifted into them.
+RECT Clamped(const RECT& rect, const RECT& bounds) noexcept;
+
+// The point that a mouse message carries.
+constexpr POINT PointOf(LPARAM packed) noexcept
+{
+    return {static_cast<SHORT>(LOWORD(packed)), static_cast<SHORT>(HIWORD(packed))};
+}
+
+// Between the screen's pixels and OLE's hundredths of a millimetre.
+SIZE PixelsToHimetric(SIZE pixels) noexcept;
+SIZE HimetricToPixels(SIZE himetric) noexcept;
+
+// The same for the pixels of a given device.
+SIZE HimetricToPixels(SIZE himetric, HDC device) noexcept;
+
+} // namespace qv
