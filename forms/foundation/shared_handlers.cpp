@@ -1,0 +1,66 @@
+#include "forms/foundation/shared_handlers.h"
+
+#include "forms/foundation/hresult.h"
+
+namespace qv
+{
+namespace
+{
+
+class AboutBox final : public Dialog
+{
+public:
+    explicit AboutBox(UINT dialog) noexcept : Dialog(dialog) {}
+
+private:
+    Reply OnMessage(const Message& message) override
+    {
+        if (message.id == WM_INITDIALOG)
+            CenterWindow();
+        return EndOnOkOrCancel(message);
+    }
+};
+
+} // namespace
+
+HRESULT ShowAboutBox(UINT dialog) noexcept
+{
+    AboutBox(dialog).DoModal(GetActiveWindow());
+    return S_OK;
+}
+
+HRESULT FieldsPage::Apply()
+{
+    const ComPtr<IUnknown> self = Self();
+    return ComBoundary([&] {
+        // Without its dialog the page has no values to give, and must not put empty ones in their place.
+        if (!Window() && ObjectCount() == 1)
+            return;
+        OnApply();
+        SetDirty(false);
+    });
+}
+
+Reply FieldsPage::OnMessage(const Message& message)
+{
+    if (message.id == WM_INITDIALOG)
+    {
+        OnInitDialog();
+        // Filling the fields has counted as changing them.
+        SetDirty(false);
+        return FALSE;
+    }
+    // IsDialogMessage passes Enter and Escape on as clicks of buttons that the page does not have.
+    const bool fromField = message.id == WM_COMMAND && message.lParam != 0;
+    if (fromField && (message.Notification() == BN_CLICKED || message.Notification() == EN_CHANGE))
+        return OnFieldChanged();
+    return PropertyPage::OnMessage(message);
+}
+
+LRESULT FieldsPage::OnFieldChanged()
+{
+    SetDirty(true);
+    return 0;
+}
+
+} // namespace qv

@@ -1,0 +1,8 @@
+#include "forms/foundation/entry_points.h"
+
+namespace qv
+{
+
+const Server ThisServer{L"QvForms", {}};
+
+} // namespace qv

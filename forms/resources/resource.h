@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDS_PROJECT_NAME 100
