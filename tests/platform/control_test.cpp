@@ -1,0 +1,196 @@
+#include "platform/control/persistence.h"
+#include "platform/control/property_frame.h"
+#include "platform/window/canvas.h"
+#include "tests/support/automation.h"
+#include "tests/support/bytes.h"
+#include "tests/support/container.h"
+#include "tests/support/property_bag.h"
+#include "tests/support/spies.h"
+#include "tests/support/system.h"
+
+#include "qv_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test
+{
+namespace
+{
+
+constexpr RECT Place{20, 30, 120, 90};
+
+void ExpectLivingControl(IUnknown* control, WindowRef window)
+{
+    ASSERT_TRUE(control && window);
+    EXPECT_EQ(window.ClientRect(), (RECT{0, 0, 100, 60}));
+    EventSpy events(control);
+
+    RequireInterface<IFixture>(control)->put_BackColor(0x123456);
+    EXPECT_EQ(PixelAt(window, {99, 59}), 0x123456U);
+
+    Click(window, {10, 10});
+    TypeText("k");
+    EXPECT_EQ(events.Take(), (Log{"Click", "KeyPress(107)"}));
+}
+
+TEST(Control, DrawsAndTakesInputInOurContainer)
+{
+    const TopWindow top;
+    const Container container(top.Window(), CLSID_Fixture, Place);
+    ExpectLivingControl(container.Control<IUnknown>().Get(), container.ControlWindow());
+
+    container.Deactivate();
+    EXPECT_FALSE(container.ControlWindow());
+    container.Activate();
+    ExpectLivingControl(container.Control<IUnknown>().Get(), container.ControlWindow());
+}
+
+TEST(Control, DrawsAndTakesInputInTheSystemsContainer)
+{
+    const TopWindow top;
+    const SystemContainer container(top.Window(), CLSID_Fixture, Place);
+    ExpectLivingControl(container.Control().Get(), container.ControlWindow());
+}
+
+TEST(Control, DoesNotTakeTheFocusInDesignMode)
+{
+    const TopWindow top;
+    const Container container(top.Window(), CLSID_Fixture, Place, ItemMode::Design);
+    container.Control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE, nullptr, nullptr, 0, nullptr, nullptr);
+    EXPECT_EQ(GetFocus(), top.Window());
+}
+
+TEST(Control, MayBeReleasedInsideItsOwnMessageHandler)
+{
+    const TopWindow top;
+    std::optional<Container> container(std::in_place, top.Window(), CLSID_Fixture, Place);
+    EventSpy events(container->Control<IUnknown>().Get());
+    events.react = [&](auto&) {
+        events.Disconnect();
+        container.reset();
+        return S_OK;
+    };
+    Click(top.Window(), {30, 40});
+    EXPECT_FALSE(container);
+    EXPECT_TRUE(CanUnload(L"QvFixture.dll"));
+}
+
+TEST(Control, DrawsWithoutAWindowOnADeviceAndInAMetafile)
+{
+    const auto control = CreateObject<IFixture>(CLSID_Fixture);
+    control->put_BackColor(0x00FF00);
+    const ClientCanvas screen(nullptr);
+    const OffScreenCanvas canvas(screen, {100, 100, 200, 200});
+    canvas.Fill({100, 100, 200, 200}, 0xFFFFFF);
+
+    const RECT bounds{110, 110, 150, 150};
+    ASSERT_EQ(OleDraw(control.Get(), DVASPECT_CONTENT, canvas, &bounds), S_OK);
+    EXPECT_EQ(GetPixel(canvas, 110, 110), 0x00FF00U);
+    EXPECT_EQ(GetPixel(canvas, 150, 150), 0xFFFFFFU);
+
+    FORMATETC format{CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
+    STGMEDIUM medium{};
+    ASSERT_EQ(Query<IDataObject>(control)->GetData(&format, &medium), S_OK);
+    PlayMetaFile(canvas, static_cast<METAFILEPICT*>(GlobalLock(medium.hMetaFilePict))->hMF);
+    GlobalUnlock(medium.hMetaFilePict);
+    ReleaseStgMedium(&medium);
+    EXPECT_EQ(GetPixel(canvas, 80, 80), 0x00FF00U);
+}
+
+TEST(Control, AsksAndTellsPropertySinksUnlessEventsAreFrozen)
+{
+    const auto control = CreateObject<IFixture>(CLSID_Fixture);
+    PropertySpy spy(control.Get());
+    EXPECT_EQ(control->put_Number(1), S_OK);
+    EXPECT_EQ(spy.Take(), (Log{"request 2", "changed 2"}));
+
+    spy.react = [](auto&) { return S_FALSE; };
+    EXPECT_EQ(control->put_Number(2), S_FALSE);
+    EXPECT_EQ(spy.Take(), Log{"request 2"});
+
+    Query<IOleControl>(control)->FreezeEvents(TRUE);
+    EXPECT_EQ(control->put_Number(3), S_OK);
+    EXPECT_EQ(spy.Take(), Log{});
+}
+
+TEST(Control, QuickActivationSetsTheSiteAndReportsTheStatus)
+{
+    const TopWindow top;
+    const Container other(top.Window(), CLSID_Fixture, Place);
+    const auto control = CreateObject<IFixture>(CLSID_Fixture);
+    const auto site = Query<IOleClientSite>(other.Ambient());
+
+    QACONTAINER container{};
+    container.cbSize = sizeof container;
+    container.pClientSite = site.Get();
+    QACONTROL answer{};
+    answer.cbSize = sizeof answer;
+    ASSERT_EQ(Query<IQuickActivate>(control)->QuickActivate(&container, &answer), S_OK);
+    EXPECT_EQ(answer.dwMiscStatus, 131473U);
+    EXPECT_EQ(GetNumber(control.Get(), L"BackColor"), static_cast<LONG>(Container::Colors.back));
+}
+
+class Persistence : public testing::Test
+{
+protected:
+    Persistence()
+    {
+        SIZEL extent{0x100, 0x200};
+        Query<IOleObject>(original)->SetExtent(DVASPECT_CONTENT, &extent);
+        original->put_BackColor(0x8000000F);
+        Put(original.Get(), L"Text", L"Hi");
+        original->put_Number(-2);
+    }
+
+    HRESULT Load(std::string_view bytes) { return Query<IPersistStreamInit>(copy)->Load(StreamOf(bytes).Get()); }
+
+    const std::string front = Hex("10070000 00010000 00020000 1300 0F000080 0800");
+    const std::string expected = front + Hex("06000000 4800 6900 0000  0300 FEFFFFFF");
+    const ComPtr<IFixture> original = CreateObject<IFixture>(CLSID_Fixture);
+    const ComPtr<IFixture> copy = CreateObject<IFixture>(CLSID_Fixture);
+};
+
+TEST_F(Persistence, StreamHoldsVersionExtentAndProperties)
+{
+    EXPECT_EQ(SavedBytes(original.Get()), expected);
+    EXPECT_EQ(Query<IPersistStreamInit>(original)->IsDirty(), S_OK);
+    ASSERT_EQ(Load(expected), S_OK);
+    EXPECT_EQ(SavedBytes(copy.Get()), expected);
+    EXPECT_EQ(Query<IPersistStreamInit>(copy)->IsDirty(), S_FALSE);
+}
+
+TEST_F(Persistence, RefusesShortStreamsNewerVersionsAndHugeSizes)
+{
+    for (size_t size = 0; size < expected.size(); ++size)
+        EXPECT_EQ(Load(expected.substr(0, size)), E_FAIL) << size;
+    EXPECT_EQ(Load(Hex("11") + expected.substr(1)), E_FAIL);
+    EXPECT_EQ(Load(front + Hex("FEFFFFFF 4800")), E_FAIL);
+}
+
+TEST_F(Persistence, StorageHoldsTheSameBytesAsContents)
+{
+    ComPtr<IStorage> storage;
+    ASSERT_EQ(StgCreateDocfile(nullptr, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE | STGM_DELETEONRELEASE, 0,
+                               storage.Put()),
+              S_OK);
+    ASSERT_EQ(Query<IPersistStorage>(original)->Save(storage.Get(), TRUE), S_OK);
+    ASSERT_EQ(Query<IPersistStorage>(copy)->Load(storage.Get()), S_OK);
+    EXPECT_EQ(SavedBytes(copy.Get()), expected);
+
+    ComPtr<IStream> contents;
+    ASSERT_EQ(storage->OpenStream(L"Contents", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, contents.Put()), S_OK);
+    EXPECT_EQ(BytesOf(contents.Get()), expected);
+}
+
+TEST_F(Persistence, PropertyBagHoldsThemByName)
+{
+    const auto bag = MakeObject<PropertyBag>();
+    ASSERT_EQ(Query<IPersistPropertyBag>(original)->Save(bag.Get(), TRUE, TRUE), S_OK);
+    EXPECT_EQ(bag->Names(), (std::vector<std::wstring>{L"_cx", L"_cy", L"BackColor", L"Text", L"Number"}));
+    ASSERT_EQ(Query<IPersistPropertyBag>(copy)->Load(bag.Get(), nullptr), S_OK);
+    EXPECT_EQ(SavedBytes(copy.Get()), expected);
+    EXPECT_EQ(PropertyPagesOf(copy.Get()), std::vector{StockColorPage});
+}
+
+} // namespace
+} // namespace qv::test

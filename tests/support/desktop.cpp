@@ -1,0 +1,236 @@
+#include "tests/support/desktop.h"
+
+#include "platform/window/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+void PrintTo(const RECT& rect, std::ostream* out)
+{
+    *out << '(' << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ')';
+}
+
+namespace qv::test
+{
+namespace
+{
+
+constexpr DWORD PatienceMilliseconds = 10'000;
+
+KeyFilter keyFilter;
+std::map<UINT_PTR, Script*> scripts;
+bool insideStep;
+
+// Input is stamped with a clock of our own, so that what counts as a double click is ours to say
+// and does not depend on how fast the machine is.
+DWORD inputTime = GetTickCount();
+
+void Settle()
+{
+    if (!insideStep)
+        PumpMessages();
+}
+
+void SendMouse(DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    input.mi.time = ++inputTime;
+    SendInput(1, &input, sizeof input);
+    Settle();
+}
+
+void SendKey(BYTE key, DWORD flags)
+{
+    const bool extended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
+    keybd_event(key, static_cast<BYTE>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)),
+                flags | (extended ? KEYEVENTF_EXTENDEDKEY : 0), 0);
+    Settle();
+}
+
+DWORD DownFlag(Button button)
+{
+    return button == Button::Left    ? MOUSEEVENTF_LEFTDOWN
+           : button == Button::Right ? MOUSEEVENTF_RIGHTDOWN
+                                     : MOUSEEVENTF_MIDDLEDOWN;
+}
+
+bool IsCalled(HWND window, std::string_view textOrClass)
+{
+    char text[256] = "";
+    char className[256] = "";
+    GetWindowTextA(window, text, std::size(text));
+    GetClassNameA(window, className, std::size(className));
+    return textOrClass == text || _stricmp(std::string(textOrClass).c_str(), className) == 0;
+}
+
+} // namespace
+
+void SetKeyFilter(KeyFilter filter)
+{
+    keyFilter = filter;
+}
+
+void PumpMessages()
+{
+    for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
+    {
+        if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST && keyFilter && keyFilter(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& condition)
+{
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < PatienceMilliseconds;)
+    {
+        PumpMessages();
+        if (condition())
+            return true;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return false;
+}
+
+void MoveMouse(HWND window, POINT point)
+{
+    ClientToScreen(window, &point);
+    SetCursorPos(point.x, point.y);
+    Settle();
+}
+
+void Press(Button button)
+{
+    inputTime += 2 * GetDoubleClickTime();
+    SendMouse(DownFlag(button));
+}
+
+void Release(Button button)
+{
+    SendMouse(DownFlag(button) << 1);
+}
+
+void Click(HWND window, POINT point, Button button)
+{
+    MoveMouse(window, point);
+    Press(button);
+    Release(button);
+}
+
+void DoubleClick(HWND window, POINT point)
+{
+    Click(window, point);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    Release();
+}
+
+void Drag(HWND window, POINT from, POINT to)
+{
+    MoveMouse(window, from);
+    Press();
+    MoveMouse(window, {(from.x + to.x) / 2, (from.y + to.y) / 2});
+    MoveMouse(window, to);
+    Release();
+}
+
+void PressKeys(std::initializer_list<BYTE> keys)
+{
+    for (const BYTE key : keys)
+        SendKey(key, 0);
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
+        SendKey(*key, KEYEVENTF_KEYUP);
+}
+
+void TypeText(std::string_view text)
+{
+    for (const char character : text)
+    {
+        const SHORT key = VkKeyScanA(character);
+        if (HIBYTE(key) & 1)
+            PressKeys({VK_SHIFT, LOBYTE(key)});
+        else
+            PressKeys({LOBYTE(key)});
+    }
+}
+
+HeldKey::HeldKey(BYTE key) : m_key(key)
+{
+    SendKey(key, 0);
+}
+
+HeldKey::~HeldKey()
+{
+    SendKey(m_key, KEYEVENTF_KEYUP);
+}
+
+Script::Script(std::initializer_list<Step> steps) : m_steps(steps), m_timer(SetTimer(nullptr, 0, 15, OnTimer))
+{
+    scripts[m_timer] = this;
+}
+
+Script::~Script()
+{
+    KillTimer(nullptr, m_timer);
+    scripts.erase(m_timer);
+    EXPECT_EQ(m_next, m_steps.size()) << "the script did not reach its end";
+}
+
+void Script::OnTimer(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    const auto entry = scripts.find(timer);
+    if (insideStep || entry == scripts.end() || entry->second->m_next == entry->second->m_steps.size())
+        return;
+    Script& script = *entry->second;
+    insideStep = true;
+    EXPECT_NO_THROW(script.m_next += script.m_steps[script.m_next]() ? 1 : 0);
+    insideStep = false;
+}
+
+COLORREF PixelAt(HWND window, POINT point)
+{
+    Settle();
+    const HWND root = GetAncestor(window, GA_ROOT);
+    RedrawWindow(root, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+    // Read from the top-level window, whose own device context sees all its children have drawn.
+    MapWindowPoints(window, root, &point, 1);
+    const HDC dc = GetDCEx(root, nullptr, DCX_CACHE);
+    const COLORREF color = GetPixel(dc, point.x, point.y);
+    ReleaseDC(root, dc);
+    return color;
+}
+
+std::vector<WindowRef> ChildrenOf(HWND window)
+{
+    std::vector<WindowRef> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.emplace_back(child);
+    return children;
+}
+
+WindowRef FindDescendant(HWND window, std::string_view textOrClass)
+{
+    for (const WindowRef child : ChildrenOf(window))
+    {
+        if (const WindowRef found = IsCalled(child, textOrClass) ? child : FindDescendant(child, textOrClass))
+            return found;
+    }
+    return nullptr;
+}
+
+WindowRef FindTopLevel(std::string_view textOrClass)
+{
+    for (const WindowRef window : ChildrenOf(GetDesktopWindow()))
+    {
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() && IsWindowVisible(window) &&
+            IsCalled(window, textOrClass))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace qv::test

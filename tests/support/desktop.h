@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/com/com_ptr.h"
+#include "platform/window/window_ref.h"
+
+#include <functional>
+#include <initializer_list>
+#include <ostream>
+#include <span>
+#include <string_view>
+#include <vector>
+
+void PrintTo(const RECT& rect, std::ostream* out);
+
+// Real input and real pixels. Points are in the client coordinates of the window given with them.
+namespace qv::test
+{
+
+// Dispatches what is waiting, as a host's message loop would: keys are first offered to the control
+// of the Container that has the focus.
+void PumpMessages();
+
+// Pumps until the condition holds. False when it has not after some seconds.
+[[nodiscard]] bool PumpUntil(const std::function<bool()>& condition);
+
+// Says whether it has dealt with the message.
+using KeyFilter = bool (*)(MSG& message);
+void SetKeyFilter(KeyFilter filter);
+
+enum class Button
+{
+    Left,
+    Right,
+    Middle
+};
+
+// Each of these pumps afterwards, so that the input has been handled when it returns. Input that opens
+// a menu or a dialog therefore returns when that has closed: see Script.
+void MoveMouse(HWND window, POINT point);
+void Press(Button button = Button::Left);
+void Release(Button button = Button::Left);
+// Never taken for the second half of a double click.
+void Click(HWND window, POINT point, Button button = Button::Left);
+void DoubleClick(HWND window, POINT point);
+void Drag(HWND window, POINT from, POINT to);
+// Presses the keys in order and releases them in reverse: PressKeys({VK_CONTROL, 'C'}).
+void PressKeys(std::initializer_list<BYTE> keys);
+void TypeText(std::string_view text);
+
+class HeldKey
+{
+public:
+    explicit HeldKey(BYTE key);
+    HeldKey(const HeldKey&) = delete;
+    ~HeldKey();
+
+private:
+    BYTE m_key;
+};
+
+// Plays the user's part while the test itself is inside a modal loop. The steps run one after the
+// other from a timer, each again and again until it returns true. Inside a step the input functions
+// only queue their input, for the modal loop to handle.
+class Script
+{
+public:
+    using Step = std::function<bool()>;
+
+    Script(std::initializer_list<Step> steps);
+    Script(const Script&) = delete;
+    // Fails the test when steps are left.
+    ~Script();
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD);
+
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    UINT_PTR m_timer;
+};
+
+// What is on the screen, once pending painting is done.
+COLORREF PixelAt(HWND window, POINT point);
+
+// In stacking order, the topmost first.
+std::vector<WindowRef> ChildrenOf(HWND window);
+// By window text or class name, at any depth. Null when there is none.
+WindowRef FindDescendant(HWND window, std::string_view textOrClass);
+// A visible top-level window of this thread, by caption or class name.
+WindowRef FindTopLevel(std::string_view textOrClass);
+
+} // namespace qv::test
