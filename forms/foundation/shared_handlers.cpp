@@ -32,6 +32,7 @@ HRESULT ShowAboutBox(UINT dialog) noexcept
 HRESULT FieldsPage::Apply()
 {
     const ComPtr<IUnknown> self = Self();
+    m_sheetLink.OnApplyCalled();
     return ComBoundary([&] {
         // Without its dialog the page has no values to give, and must not put empty ones in their place.
         if (!Window() && ObjectCount() == 1)
@@ -45,11 +46,14 @@ Reply FieldsPage::OnMessage(const Message& message)
 {
     if (message.id == WM_INITDIALOG)
     {
+        m_sheetLink.Attach(GetParent(Window()));
         OnInitDialog();
         // Filling the fields has counted as changing them.
         SetDirty(false);
         return FALSE;
     }
+    if (message.id == WM_DESTROY)
+        m_sheetLink.Detach();
     // IsDialogMessage passes Enter and Escape on as clicks of buttons that the page does not have.
     const bool fromField = message.id == WM_COMMAND && message.lParam != 0;
     if (fromField && (message.Notification() == BN_CLICKED || message.Notification() == EN_CHANGE))
@@ -60,6 +64,7 @@ Reply FieldsPage::OnMessage(const Message& message)
 LRESULT FieldsPage::OnFieldChanged()
 {
     SetDirty(true);
+    m_sheetLink.OnPageChanged();
     return 0;
 }
 

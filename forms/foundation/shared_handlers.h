@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/compat/property_sheet_link.h"
 #include "platform/control/property_page.h"
 
 // What the three controls and the four property pages of QvForms have in common.
@@ -31,6 +32,8 @@ protected:
 private:
     Reply OnMessage(const Message& message) override;
     LRESULT OnFieldChanged();
+
+    PropertySheetLink m_sheetLink{*this};
 };
 
 // The page of a control that has nothing to offer but its border.
