@@ -1,0 +1,31 @@
+#include "platform/compat/edit_lines.h"
+
+#include "platform/window/code_page.h"
+
+namespace qv
+{
+namespace
+{
+
+// The length of the text, in whatever units the window counts positions in.
+size_t EndPosition(WindowRef edit) noexcept
+{
+    const LRESULT lastLine = edit.Send(EM_LINEINDEX, edit.Send(EM_GETLINECOUNT) - 1);
+    return lastLine + edit.Send(EM_LINELENGTH, lastLine);
+}
+
+} // namespace
+
+void EditLines::Select(size_t from, size_t to) const
+{
+    // An ANSI window should count bytes, but those that keep UTF-16 inside count its units.
+    // The two differ in a multi-byte code page.
+    if (EndPosition(m_edit) > m_text.size())
+    {
+        from = ToAnsi({m_text.data(), from}).size();
+        to = ToAnsi({m_text.data(), to}).size();
+    }
+    m_edit.Send(EM_SETSEL, from, static_cast<LPARAM>(to));
+}
+
+} // namespace qv
