@@ -64,7 +64,7 @@ HRESULT LineStore::FindText(ULONG start, LPWSTR text, LONG* found, ULONG* line)
         Require(found && line, E_POINTER);
 
         ULONG next = start;
-        while (next < lines.Count() && lines[next].find(wanted) == wanted.npos)
+        while (next < lines.Count() && lines.Read(next).find(wanted) == wanted.npos)
             ++next;
         *found = next < lines.Count();
         if (*found)
@@ -79,16 +79,14 @@ HRESULT LineStore::InsertLines(ULONG start, ULONG count, LPWSTR* inserted)
         Require(inserted, E_POINTER);
         if (count == 0)
             return;
-        const std::span newLines(inserted, count);
-        Require(std::ranges::count(newLines, nullptr) == 0);
+        std::vector<std::wstring_view> pieces = ViewsOf({inserted, count});
 
         // The last line has no break behind it, so lines that follow it bring theirs in front.
         const bool appending = start == lines.Count();
-        std::wstring text = JoinLines(newLines);
-        text.insert(appending ? 0 : text.size(), LineBreak);
+        pieces.emplace(appending ? pieces.begin() : pieces.end());
         const size_t place = appending ? lines.EndOf(start - 1) : lines.StartOf(start);
         lines.Select(place, place);
-        ReplaceSelection(EditWindow(), text);
+        ReplaceSelection(EditWindow(), JoinLines(pieces).Text());
     });
 }
 
@@ -99,7 +97,7 @@ HRESULT LineStore::GetLines(ULONG start, ULONG count, LPWSTR** copies)
         Require(copies, E_POINTER);
         TaskLines result(count);
         for (ULONG next = start; LPWSTR & copy : result.Get())
-            copy = TaskString(lines[next++]);
+            copy = TaskString(lines.Read(next++));
         *copies = result.Detach();
     });
 }

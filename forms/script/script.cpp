@@ -41,9 +41,8 @@ TaskLines GetAllLines(IScriptBuffer& buffer)
     const ULONG count = LineCount(buffer);
     LPWSTR* array = nullptr;
     RequireOk(buffer.GetLines(0, count, &array), E_FAIL);
-    TaskLines lines(array, count);
-    Require(array && std::ranges::count(lines.Get(), nullptr) == 0);
-    return lines;
+    Require(array);
+    return {array, count};
 }
 
 void InsertLines(IScriptBuffer& buffer, ULONG start, std::vector<std::wstring> lines)
@@ -147,8 +146,9 @@ HRESULT CScript::SaveToStream(IUnknown* target)
 {
     return WithEditorLocked([&](IUnknown* editor) {
         const ComPtr<IStream> stream = StreamArgument(target);
-        const TaskLines lines = GetAllLines(*InterfaceOf<IScriptBuffer>(editor));
-        WriteScriptSection(stream.Get(), {lines.Get().begin(), lines.Get().end()});
+        const TaskLines copies = GetAllLines(*InterfaceOf<IScriptBuffer>(editor));
+        const std::vector<std::wstring_view> lines = ViewsOf(copies.Get());
+        WriteScriptSection(stream.Get(), {lines.begin(), lines.end()});
     });
 }
 
@@ -156,7 +156,8 @@ HRESULT CScript::get_Text(BSTR* text)
 {
     return WithEditorLocked([&](IUnknown* editor) {
         Require(text, E_POINTER);
-        *text = Bstr(JoinLines(GetAllLines(*InterfaceOf<IScriptBuffer>(editor)).Get())).Detach();
+        const TaskLines copies = GetAllLines(*InterfaceOf<IScriptBuffer>(editor));
+        *text = JoinLines(ViewsOf(copies.Get())).Detach();
     });
 }
 

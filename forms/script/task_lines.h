@@ -4,9 +4,17 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace qv
 {
+
+// Lines as they cross IScriptBuffer. Throws when one of them is null.
+inline std::vector<std::wstring_view> ViewsOf(std::span<const LPWSTR> lines)
+{
+    Require(std::ranges::count(lines, nullptr) == 0);
+    return {lines.begin(), lines.end()};
+}
 
 // What IScriptBuffer::GetLines hands over: an array of strings, it and each of them in task memory.
 class TaskLines
@@ -21,7 +29,7 @@ public:
         Require(m_lines.size() == count);
         std::ranges::fill(m_lines, nullptr);
     }
-    TaskLines(TaskLines&& other) noexcept : m_lines(std::exchange(other.m_lines, {})) {}
+    TaskLines(const TaskLines&) = delete;
 
     ~TaskLines()
     {

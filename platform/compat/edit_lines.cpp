@@ -1,7 +1,5 @@
 #include "platform/compat/edit_lines.h"
 
-#include "platform/window/code_page.h"
-
 namespace qv
 {
 namespace
@@ -20,10 +18,10 @@ void EditLines::Select(size_t from, size_t to) const
 {
     // An ANSI window should count bytes, but those that keep UTF-16 inside count its units.
     // The two differ in a multi-byte code page.
-    if (EndPosition(m_edit) > m_text.size())
+    if (EndPosition(m_edit) < m_text.size())
     {
-        from = ToAnsi({m_text.data(), from}).size();
-        to = ToAnsi({m_text.data(), to}).size();
+        from = ToWide({m_text.data(), from}).size();
+        to = ToWide({m_text.data(), to}).size();
     }
     m_edit.Send(EM_SETSEL, from, static_cast<LPARAM>(to));
 }

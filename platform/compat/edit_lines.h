@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/window/code_page.h"
 #include "platform/window/lines.h"
 #include "platform/window/window_ref.h"
 
@@ -14,11 +15,12 @@ class EditLines
 {
 public:
     // Throws when the window is gone.
-    explicit EditLines(WindowRef edit) : m_edit(edit), m_text(edit.Text()), m_lines(SplitLines(m_text)) {}
+    explicit EditLines(WindowRef edit) : m_edit(edit), m_text(edit.AnsiText()), m_lines(SplitLines(m_text)) {}
     EditLines(const EditLines&) = delete;
 
     size_t Count() const noexcept { return m_lines.size(); }
-    std::wstring_view operator[](size_t line) const noexcept { return m_lines[line]; }
+    // Valid until the next line is asked for.
+    std::wstring_view Read(size_t line) const { return ToWide(m_lines[line], m_buffer); }
 
     // Offsets into the text: of a line's first character, and behind its last.
     size_t StartOf(size_t line) const noexcept { return m_lines[line].data() - m_text.data(); }
@@ -29,8 +31,9 @@ public:
 
 private:
     WindowRef m_edit;
-    std::wstring m_text;
-    std::vector<std::wstring_view> m_lines;
+    std::string m_text;
+    std::vector<std::string_view> m_lines;
+    mutable std::wstring m_buffer;
 };
 
 } // namespace qv

@@ -22,14 +22,22 @@ std::string ToAnsi(std::wstring_view text)
 
 std::wstring ToWide(std::string_view text)
 {
+    std::wstring result;
+    result.resize(ToWide(text, result).size());
+    return result;
+}
+
+std::wstring_view ToWide(std::string_view text, std::wstring& buffer)
+{
     if (text.empty())
         return {};
     // No code page makes more UTF-16 units than it has bytes.
+    if (buffer.size() < text.size())
+        buffer.resize(text.size());
     const auto size = static_cast<int>(text.size());
-    std::wstring result(text.size(), L'\0');
-    result.resize(MultiByteToWideChar(CP_THREAD_ACP, 0, text.data(), size, result.data(), size));
-    Require(!result.empty());
-    return result;
+    const int length = MultiByteToWideChar(CP_THREAD_ACP, 0, text.data(), size, buffer.data(), size);
+    Require(length > 0);
+    return {buffer.data(), static_cast<size_t>(length)};
 }
 
 } // namespace qv

@@ -10,5 +10,7 @@ namespace qv
 
 std::string ToAnsi(std::wstring_view text);
 std::wstring ToWide(std::string_view text);
+// For many texts in a row. The result lies in the buffer, which grows when it has to.
+std::wstring_view ToWide(std::string_view text, std::wstring& buffer);
 
 } // namespace qv

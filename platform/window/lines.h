@@ -1,6 +1,8 @@
 #pragma once
 
-#include <string>
+#include "platform/com/values.h"
+
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,19 +14,9 @@ inline constexpr std::wstring_view LineBreak = L"\r\n";
 
 // Views into the text. There is always a last line, empty when the text is or when it ends with a break.
 std::vector<std::wstring_view> SplitLines(std::wstring_view text);
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // With no break behind the last.
-template <class Lines>
-std::wstring JoinLines(const Lines& lines)
-{
-    std::wstring text;
-    std::wstring_view separator;
-    for (const auto& line : lines)
-    {
-        text.append(separator).append(line);
-        separator = LineBreak;
-    }
-    return text;
-}
+Bstr JoinLines(std::span<const std::wstring_view> lines);
 
 } // namespace qv

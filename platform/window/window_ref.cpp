@@ -43,10 +43,15 @@ RECT WindowRef::RectIn(HWND other) const
 
 std::wstring WindowRef::Text() const
 {
+    return ToWide(AnsiText());
+}
+
+std::string WindowRef::AnsiText() const
+{
     Require(IsWindow(m_window));
     std::string text(GetWindowTextLengthA(m_window), '\0');
     text.resize(GetWindowTextA(m_window, text.data(), static_cast<int>(text.size()) + 1));
-    return ToWide(text);
+    return text;
 }
 
 bool WindowRef::SetText(std::wstring_view text) const

@@ -22,6 +22,7 @@ public:
     // The window's rectangle in the client coordinates of another.
     RECT RectIn(HWND other) const;
     std::wstring Text() const;
+    std::string AnsiText() const;
 
     bool SetText(std::wstring_view text) const;
 
