@@ -1,5 +1,8 @@
 #include "platform/com/stream.h"
 
+#include <string>
+#include <utility>
+
 namespace qv
 {
 
@@ -23,6 +26,16 @@ void CopyExact(IStream* source, IStream* target, std::uint64_t size)
     Require(source && target);
     RequireOk(source->CopyTo(target, {.QuadPart = size}, &read, &written));
     Require(read.QuadPart == size && written.QuadPart == size);
+}
+
+void CopyWhole(IStream* source, IStream* target)
+{
+    const std::uint64_t size = StreamSize(source);
+    Require(std::in_range<ULONG>(size));
+    std::string bytes(static_cast<size_t>(size), '\0');
+    SeekTo(source, 0);
+    ReadExact(source, bytes.data(), static_cast<ULONG>(size));
+    WriteExact(target, bytes.data(), static_cast<ULONG>(size));
 }
 
 std::uint64_t StreamPosition(IStream* stream)
@@ -56,6 +69,14 @@ ComPtr<IStream> MemoryStream()
     ComPtr<IStream> stream;
     RequireOk(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put()));
     return stream;
+}
+
+ComPtr<IStream> MemoryCopyOf(IStream* source)
+{
+    ComPtr<IStream> copy = MemoryStream();
+    CopyWhole(source, copy.Get());
+    SeekTo(copy.Get(), 0);
+    return copy;
 }
 
 } // namespace qv

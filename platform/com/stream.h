@@ -29,6 +29,9 @@ void WriteValue(IStream* stream, const Value& value)
 
 void CopyExact(IStream* source, IStream* target, std::uint64_t size);
 
+// All of the source, from its start, in one read and one write: a compound file pays dearly for each.
+void CopyWhole(IStream* source, IStream* target);
+
 std::uint64_t StreamPosition(IStream* stream);
 std::uint64_t StreamSize(IStream* stream);
 void SeekTo(IStream* stream, std::uint64_t position);
@@ -39,5 +42,8 @@ void RequireRemaining(IStream* stream, std::uint64_t size);
 
 // An empty stream on memory that is freed with it.
 ComPtr<IStream> MemoryStream();
+
+// Positioned at its start.
+ComPtr<IStream> MemoryCopyOf(IStream* source);
 
 } // namespace qv
