@@ -1,3 +1,4 @@
+#include "forms/editor/form_editor.h"
 #include "forms/foundation/entry_points.h"
 #include "forms/resources/resource.h"
 #include "forms/script/simple_script_editor.h"
@@ -13,6 +14,7 @@ constexpr ClassEntry ObjectMap[] = {
      CreateInstance<AxSimpleScriptEditor::CSimpleScriptEditor>, IDB_SCRIPT_EDITOR},
     {CLSID_PropPageSimpleScriptEditor, L"PropPageSimpleScriptEditor", IDR_SCRIPT_EDITOR_PAGE,
      CreateInstance<CPropPageSimpleScriptEditor>},
+    {CLSID_FormEditor, L"FormEditor", IDR_FORM_EDITOR, CreateInstance<AxFormEditor::CFormEditor>, IDB_FORM_EDITOR},
 };
 
 } // namespace

@@ -1,0 +1,563 @@
+#include "forms/editor/form_editor.h"
+
+#include "forms/editor/drag_geometry.h"
+#include "forms/editor/form_document.h"
+#include "forms/foundation/shared_handlers.h"
+#include "forms/resources/resource.h"
+#include "forms/script/script.h"
+#include "platform/window/scrolling.h"
+
+namespace qv::AxFormEditor
+{
+namespace
+{
+
+enum : DISPID
+{
+    FormWidthId = 1000,
+    FormHeightId,
+    FormBackColorId,
+    FormForeColorId,
+    GridWidthId,
+    GridHeightId,
+    GridVisibleId,
+    DragFrameBackColorId,
+    DragFrameForeColorId,
+    TabNumberBackColorId,
+    TabNumberForeColorId,
+
+    StateChangedEvent = 1
+};
+
+constexpr PersistedProperty PropertyMap[] = {
+    {L"BorderVisible", DISPID_BORDERVISIBLE, &CLSID_PropPageFormEditor},
+    {L"BackColor", DISPID_BACKCOLOR, &StockColorPage},
+    {L"FormWidth", FormWidthId, &CLSID_PropPageFormEditor},
+    {L"FormHeight", FormHeightId, &CLSID_PropPageFormEditor},
+    {L"FormBackColor", FormBackColorId, &StockColorPage},
+    {L"FormForeColor", FormForeColorId, &StockColorPage},
+    {L"GridWidth", GridWidthId, &CLSID_PropPageFormEditor},
+    {L"GridHeight", GridHeightId, &CLSID_PropPageFormEditor},
+    {L"GridVisible", GridVisibleId, &CLSID_PropPageFormEditor},
+    {L"DragFrameBackColor", DragFrameBackColorId, &StockColorPage},
+    {L"DragFrameForeColor", DragFrameForeColorId, &StockColorPage},
+    {L"TabNumberBackColor", TabNumberBackColorId, &StockColorPage},
+    {L"TabNumberForeColor", TabNumberForeColorId, &StockColorPage},
+};
+
+constexpr UINT_PTR ClipboardTimer = 1;
+constexpr UINT ClipboardPollMilliseconds = 250;
+
+constexpr LONG FormMargin = CDragFrame::GetFrameWidth();
+constexpr LONG DefaultItemSize = 50;
+
+void RequireFormExtent(LONG extent)
+{
+    Require(extent >= MinFormSize && extent <= MaxFormSize, E_INVALIDARG);
+}
+
+} // namespace
+
+CFormEditor::CFormEditor()
+    : Implements(ControlClass{CLSID_FormEditor, DIID__IFormEditorEvents, PropertyMap,
+                              ChildWindowStyle | WS_HSCROLL | WS_VSCROLL, WS_EX_CONTROLPARENT | WS_EX_CLIENTEDGE})
+{}
+
+// The command sequence
+
+HRESULT CFormEditor::Access(const Action& body) noexcept
+{
+    const ComPtr<IUnknown> self = Self();
+    return ComBoundary([&] {
+        Require(!Busy, E_FAIL);
+        const CFormEditorState saved = GetState();
+        body();
+        NotifyStateChange(saved);
+    });
+}
+
+HRESULT CFormEditor::Command(const Action& body) noexcept
+{
+    return m_open ? Access(body) : E_FAIL;
+}
+
+void CFormEditor::Edit(const Action& change)
+{
+    m_history.PushUndo();
+    change();
+    // The change may have led the host to close the window, and then there is no form left to save.
+    Modified = m_open;
+}
+
+void CFormEditor::RequireSelected(size_t count) const
+{
+    Require(m_form.Items.GetSelectedCount() >= count, E_FAIL);
+}
+
+HRESULT CFormEditor::PutSetting(DISPID property, const Action& apply) noexcept
+{
+    return Access([&] {
+        apply();
+        PropertyChanged(property);
+    });
+}
+
+CFormEditorState CFormEditor::GetState() const noexcept
+{
+    return {Busy,
+            Modified,
+            m_clipboard.CanPaste(),
+            m_history.CanUndo(),
+            m_history.CanRedo(),
+            static_cast<LONG>(m_form.Items.Count()),
+            static_cast<LONG>(m_form.Items.GetSelectedCount())};
+}
+
+void CFormEditor::NotifyStateChange(const CFormEditorState& saved)
+{
+    if (GetState() != saved)
+        Fire_StateChanged();
+}
+
+void CFormEditor::Fire_StateChanged()
+{
+    if (EventsFrozen())
+        return;
+    const CFormEditorState state = GetState();
+    m_eventSinks.Fire(StateChangedEvent, {state.busy, state.modified, state.canPaste, state.canUndo, state.canRedo,
+                                          state.itemCount, state.selectedItemCount});
+}
+
+void CFormEditor::SetBusy(bool busy)
+{
+    // Without a window nothing would ever end the operation.
+    busy = busy && m_open;
+    if (std::exchange(Busy, busy) != busy)
+        LockInPlaceActive(busy);
+}
+
+void CFormEditor::BeginOperation()
+{
+    const CFormEditorState saved = GetState();
+    SetBusy(true);
+    NotifyStateChange(saved);
+}
+
+void CFormEditor::EndOperation(const Action& change)
+{
+    const CFormEditorState saved = GetState();
+    NoThrow([&] { Edit(change); });
+    NoThrow([&] { m_selection.ShowSelectionFrames(); });
+    SetBusy(false);
+    NotifyStateChange(saved);
+}
+
+HRESULT CFormEditor::RefreshState()
+{
+    return Command([&] { Fire_StateChanged(); });
+}
+
+// The window
+
+Reply CFormEditor::OnMessage(const Message& message)
+{
+    switch (message.id)
+    {
+    case WM_CREATE:
+        OnCreate();
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    case WM_ERASEBKGND:
+        return OnEraseBackground();
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        OnScroll(message.id == WM_HSCROLL ? SB_HORZ : SB_VERT, message.wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        m_mouse.OnLButtonDown(message.wParam, PointOf(message.lParam));
+        return 0;
+    case WM_MOUSEMOVE:
+        m_mouse.OnMouseMove(PointOf(message.lParam));
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        m_mouse.OnLButtonUp();
+        return 0;
+    case WM_RBUTTONDOWN:
+        m_mouse.OnRButtonDown(PointOf(message.lParam));
+        return 0;
+    case WM_RBUTTONUP:
+        Window().Post(ShowContextMenuMessage);
+        return 0;
+    case WM_TIMER:
+        OnTimer();
+        return 0;
+    default:
+        return Control::OnMessage(message);
+    }
+}
+
+void CFormEditor::OnCreate()
+{
+    Window().SetExStyle(WS_EX_CLIENTEDGE, BorderVisible);
+    for (const int bar : {SB_HORZ, SB_VERT})
+        Require(SetScrollRange(Window(), bar, 0, MaxFormSize + 2 * FormMargin, FALSE));
+    Require(SetTimer(Window(), ClipboardTimer, ClipboardPollMilliseconds, nullptr) != 0);
+    if (!Script)
+        Script = MakeObject<CScript>();
+    m_newSize = FormSize();
+    m_newColors = ColorsOfForm();
+
+    m_form.Open(Window());
+    m_clipboard.RegisterFormat();
+    m_history.Open();
+    m_selection.ShowFormFrame();
+    FollowUserMode();
+    m_open = true;
+    Fire_StateChanged();
+}
+
+void CFormEditor::OnDestroy()
+{
+    m_open = false;
+    KillTimer(Window(), ClipboardTimer);
+    m_drags.Cancel();
+    m_mouse.Cancel();
+    SetBusy(false);
+    m_form.Items.DeleteAllItems();
+    m_history.ClearUndoRedo();
+    Modified = false;
+    Fire_StateChanged();
+}
+
+HRESULT CFormEditor::OnDraw(const Canvas& canvas, const RECT& bounds)
+{
+    if (!Window())
+    {
+        DrawPlaceholder(canvas, bounds, "FormEditor");
+        return S_OK;
+    }
+    canvas.Fill(bounds, BackColor);
+    // The frames are transparent windows, so they have just been painted over.
+    m_selection.InvalidateFrames();
+    return S_OK;
+}
+
+// The frames are not inside the form and do not move with it. They stay hidden until scrolling ends.
+void CFormEditor::OnScroll(int bar, WPARAM request)
+{
+    if (LOWORD(request) == SB_ENDSCROLL)
+    {
+        m_selection.ShowSelectionFrames();
+        return;
+    }
+    m_selection.HideSelectionFrames();
+    ScrollContent(Window(), bar, request, m_form.Window(), FormMargin);
+}
+
+void CFormEditor::OnTimer()
+{
+    const CFormEditorState saved = GetState();
+    m_clipboard.Poll();
+    NotifyStateChange(saved);
+}
+
+HRESULT CFormEditor::OnAmbientPropertyChange(DISPID property)
+{
+    if ((property == DISPID_AMBIENT_USERMODE || property == DISPID_UNKNOWN) && Window())
+        FollowUserMode();
+    return S_OK;
+}
+
+// While its container is being designed the editor is only there to be looked at.
+void CFormEditor::FollowUserMode()
+{
+    const bool userMode = IsUserMode();
+    m_form.FormTabNumber.Window().Show(!userMode);
+    EnableWindow(Window(), userMode);
+}
+
+HRESULT CFormEditor::About()
+{
+    return ShowAboutBox(IDD_ABOUT_FORM_EDITOR);
+}
+
+// The document
+
+HRESULT CFormEditor::get_Script(IScript2** script)
+{
+    return Access([&] {
+        RequireOk(Query<IScript2>(Script).CopyTo(script), E_POINTER);
+        Require(*script, E_FAIL);
+    });
+}
+
+HRESULT CFormEditor::New()
+{
+    return NewEx(m_newSize.cx, m_newSize.cy, m_newColors.back, m_newColors.fore);
+}
+
+HRESULT CFormEditor::NewEx(LONG width, LONG height, OLE_COLOR backColor, OLE_COLOR foreColor)
+{
+    return Command([&] {
+        RequireFormExtent(width);
+        RequireFormExtent(height);
+        // First, because it alone can fail.
+        RequireOk(Script->Reset());
+        OpenDocument({DefaultFormName, {width, height}, {backColor, foreColor}});
+    });
+}
+
+HRESULT CFormEditor::LoadFromFile(BSTR fileName)
+{
+    return Command([&] { OpenDocument(LoadFormFile(m_form, *Script, CStringOf(fileName))); });
+}
+
+HRESULT CFormEditor::SaveToFile(BSTR fileName)
+{
+    return Command([&] {
+        SaveFormFile(m_form, *Script, CStringOf(fileName));
+        Modified = false;
+    });
+}
+
+void CFormEditor::OpenDocument(const StagedForm& form)
+{
+    m_history.ClearUndoRedo();
+    for (const int bar : {SB_HORZ, SB_VERT})
+        SetScrollPos(Window(), bar, 0, TRUE);
+    m_form.Window().MoveTo({FormMargin, FormMargin});
+    Modified = false;
+    ReplaceForm(form);
+}
+
+void CFormEditor::ReplaceForm(const StagedForm& form)
+{
+    m_selection.Clear();
+    m_form.Replace(form);
+    m_selection.SelectForm();
+    // Once for the size and once for the colours.
+    PropertyChanged(DISPID_UNKNOWN);
+    PropertyChanged(DISPID_UNKNOWN);
+}
+
+// Editing
+
+HRESULT CFormEditor::SelectAll()
+{
+    return Command([&] { m_selection.SelectAllItems(); });
+}
+
+HRESULT CFormEditor::SelectNone()
+{
+    return Command([&] {
+        if (m_form.Items.GetSelectedCount() != 0)
+            m_selection.SelectForm();
+    });
+}
+
+HRESULT CFormEditor::Insert(BSTR progId, IDispatch** control)
+{
+    return InsertEx(progId, 0, 0, DefaultItemSize, DefaultItemSize, control);
+}
+
+HRESULT CFormEditor::InsertEx(BSTR progId, LONG left, LONG top, LONG width, LONG height, IDispatch** control)
+{
+    return Command([&] {
+        Require(width >= MinItemSize && height >= MinItemSize, E_INVALIDARG);
+        RequireOk(CopyOut(control, nullptr), E_POINTER);
+        const std::optional<RECT> rect = m_form.CheckedItemRect(left, top, width, height);
+        Require(rect, E_INVALIDARG);
+        Edit([&] {
+            const ItemPtr item = m_form.CreateItemFromProgId(CStringOf(progId), *rect);
+            const auto dispatch = item->HostWindow.Control<IDispatch>();
+            Require(dispatch, E_FAIL);
+            m_selection.SelectOnly(item);
+            dispatch.CopyTo(control);
+        });
+    });
+}
+
+HRESULT CFormEditor::Delete()
+{
+    return Command([&] {
+        RequireSelected(1);
+        Edit([&] { DeleteSelectedItems(); });
+    });
+}
+
+HRESULT CFormEditor::Cut()
+{
+    return Command([&] {
+        RequireSelected(1);
+        Edit([&] {
+            m_clipboard.CopyToClipboard();
+            DeleteSelectedItems();
+        });
+    });
+}
+
+HRESULT CFormEditor::Copy()
+{
+    return Command([&] {
+        RequireSelected(1);
+        m_clipboard.CopyToClipboard();
+    });
+}
+
+HRESULT CFormEditor::Paste()
+{
+    return Command([&] {
+        Require(m_clipboard.CanPaste(), E_FAIL);
+        Edit([&] {
+            m_selection.Clear();
+            for (const ItemPtr& item : m_clipboard.PasteFromClipboard())
+                m_selection.AddToSelection(item);
+        });
+    });
+}
+
+HRESULT CFormEditor::Undo()
+{
+    return Command([&] {
+        Require(m_history.CanUndo(), E_FAIL);
+        ReplaceForm(m_history.UndoChange());
+        Modified = m_open;
+    });
+}
+
+HRESULT CFormEditor::Redo()
+{
+    return Command([&] {
+        Require(m_history.CanRedo(), E_FAIL);
+        ReplaceForm(m_history.RedoChange());
+        Modified = m_open;
+    });
+}
+
+void CFormEditor::DeleteSelectedItems()
+{
+    m_form.Items.DeleteSelectedItems();
+    m_selection.SelectOnly(m_form.Items.Last());
+}
+
+// Properties of the form
+
+HRESULT CFormEditor::put_FormWidth(LONG width)
+{
+    return PutFormExtent(&SIZE::cx, &RECT::right, width);
+}
+
+HRESULT CFormEditor::put_FormHeight(LONG height)
+{
+    return PutFormExtent(&SIZE::cy, &RECT::bottom, height);
+}
+
+HRESULT CFormEditor::PutFormExtent(LONG SIZE::*extent, LONG RECT::*edge, LONG value) noexcept
+{
+    return Access([&] {
+        RequireFormExtent(value);
+        SIZE size = FormSize();
+        size.*extent = value;
+        if (!m_open)
+        {
+            SetFormSize(size);
+            return;
+        }
+        Require(value >= GetBoundingRect(m_form.Items.All()).*edge, E_INVALIDARG);
+        Edit([&] {
+            m_selection.Clear();
+            SetFormSize(size);
+            m_selection.SelectForm();
+        });
+    });
+}
+
+HRESULT CFormEditor::PutFormColors(FormColors colors) noexcept
+{
+    return Access([&] {
+        if (m_open)
+            Edit([&] { SetFormColors(colors); });
+        else
+            SetFormColors(colors);
+    });
+}
+
+void CFormEditor::SetFormSize(SIZE size)
+{
+    m_form.FormWindow.SetSize(size);
+    PropertyChanged(DISPID_UNKNOWN);
+}
+
+void CFormEditor::SetFormColors(FormColors colors)
+{
+    m_form.SetFormColors(colors);
+    PropertyChanged(DISPID_UNKNOWN);
+}
+
+// Settings
+
+HRESULT CFormEditor::put_BorderVisible(VARIANT_BOOL visible)
+{
+    return PutSetting(DISPID_BORDERVISIBLE, [&] {
+        Window().SetClientEdge(visible);
+        BorderVisible = visible;
+    });
+}
+
+HRESULT CFormEditor::put_BackColor(OLE_COLOR color)
+{
+    return PutSetting(DISPID_BACKCOLOR, [&] { BackColor = color; });
+}
+
+HRESULT CFormEditor::put_GridWidth(LONG width)
+{
+    return PutGridSize(GridWidthId, {width, GridSize().cy});
+}
+
+HRESULT CFormEditor::put_GridHeight(LONG height)
+{
+    return PutGridSize(GridHeightId, {GridSize().cx, height});
+}
+
+HRESULT CFormEditor::PutGridSize(DISPID property, SIZE grid) noexcept
+{
+    return PutSetting(property, [&] {
+        Require(grid.cx >= 1 && grid.cy >= 1, E_INVALIDARG);
+        m_form.FormWindow.SetGridSize(grid);
+    });
+}
+
+HRESULT CFormEditor::get_GridVisible(VARIANT_BOOL* visible)
+{
+    return Get(visible, ToVariantBool(m_form.FormWindow.GetGridVisible()));
+}
+
+HRESULT CFormEditor::put_GridVisible(VARIANT_BOOL visible)
+{
+    return PutSetting(GridVisibleId, [&] { m_form.FormWindow.SetGridVisible(visible); });
+}
+
+HRESULT CFormEditor::put_DragFrameBackColor(OLE_COLOR color)
+{
+    return PutSetting(DragFrameBackColorId, [&] { m_selection.SetFrameColors({color, FrameColors().fore}); });
+}
+
+HRESULT CFormEditor::put_DragFrameForeColor(OLE_COLOR color)
+{
+    return PutSetting(DragFrameForeColorId, [&] { m_selection.SetFrameColors({FrameColors().back, color}); });
+}
+
+HRESULT CFormEditor::put_TabNumberBackColor(OLE_COLOR color)
+{
+    return PutSetting(TabNumberBackColorId, [&] { m_form.SetTabNumberColors({color, TabNumberColors().fore}); });
+}
+
+HRESULT CFormEditor::put_TabNumberForeColor(OLE_COLOR color)
+{
+    return PutSetting(TabNumberForeColorId, [&] { m_form.SetTabNumberColors({TabNumberColors().back, color}); });
+}
+
+} // namespace qv::AxFormEditor

@@ -1,0 +1,119 @@
+#include "forms/editor/item_list.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <ranges>
+
+namespace qv::AxFormEditor
+{
+namespace
+{
+
+void PlaceBelow(const CItemInfo& item, HWND above, const RECT& rect, UINT flags)
+{
+    Require(SetWindowPos(item.HostWindow.Window(), above, rect.left, rect.top, Width(rect), Height(rect), flags));
+}
+
+// Closing a control may lead back to the editor, so the items must be out of the list by now.
+void DestroyWindowsOf(const ItemVector& items) noexcept
+{
+    for (const ItemPtr& item : items)
+    {
+        item->SelectionFrame.Destroy();
+        item->TabNumberWindow.Destroy();
+        item->HostWindow.Destroy();
+    }
+}
+
+} // namespace
+
+void ItemList::Open(HWND formWindow)
+{
+    ItemRootWindow =
+        CreatePlainWindow("STATIC", {.parent = formWindow, .name = "ItemRootWindow", .style = WS_CHILD | WS_DISABLED});
+    Require(ItemRootWindow);
+}
+
+size_t ItemList::GetSelectedCount() const noexcept
+{
+    return std::ranges::count_if(Items, &CItemInfo::IsSelected);
+}
+
+ItemVector ItemList::GetSelectedItems() const
+{
+    ItemVector selected;
+    std::ranges::copy_if(Items, std::back_inserter(selected), &CItemInfo::IsSelected);
+    return selected;
+}
+
+ItemPtr ItemList::ItemFromPoint(POINT point) const
+{
+    for (const ItemPtr& item : Items | std::views::reverse)
+    {
+        if (const RECT rect = item->GetItemRect(); PtInRect(&rect, point))
+            return item;
+    }
+    return nullptr;
+}
+
+ItemPtr ItemList::ItemFromDispatch(IDispatch* control) const
+{
+    for (const ItemPtr& item : All())
+    {
+        if (control && item->HostWindow.Control<IDispatch>().Get() == control)
+            return item;
+    }
+    return nullptr;
+}
+
+void ItemList::PlaceOnTop(const CItemInfo& item, const RECT& rect) const
+{
+    PlaceBelow(item, ItemRootWindow, rect, SWP_FRAMECHANGED);
+}
+
+void ItemList::Append(const ItemPtr& item)
+{
+    Require(!item->IsDeleted());
+    Items.push_back(item);
+    item->HostWindow.Window().Show(true);
+}
+
+void ItemList::ReplaceAll(const ItemVector& items)
+{
+    Require(std::ranges::none_of(items, &CItemInfo::IsDeleted));
+    DestroyWindowsOf(std::exchange(Items, ItemVector(items)));
+    for (const ItemPtr& item : items)
+        item->HostWindow.Window().Show(true);
+}
+
+void ItemList::MoveItemToPosition(const ItemPtr& item, const RECT& rect, size_t position)
+{
+    const auto found = std::ranges::find(Items, item);
+    Require(found != Items.end() && position >= 1 && position <= Items.size());
+    const ItemPtr moved = item;
+    Items.erase(found);
+    const auto next = Items.insert(Items.begin() + static_cast<ptrdiff_t>(position - 1), moved) + 1;
+    PlaceBelow(*moved, next == Items.end() ? ItemRootWindow : (*next)->HostWindow.Window(), rect,
+               SWP_NOACTIVATE | SWP_NOCOPYBITS);
+}
+
+void ItemList::DeleteSelectedItems()
+{
+    const ItemVector selected = GetSelectedItems();
+    std::erase_if(Items, std::mem_fn(&CItemInfo::IsSelected));
+    DestroyWindowsOf(selected);
+}
+
+RECT GetBoundingRect(const ItemVector& items)
+{
+    RECT bounds{};
+    for (const ItemPtr& item : items)
+    {
+        const RECT rect = item->GetItemRect();
+        UnionRect(&bounds, &bounds, &rect);
+    }
+    return bounds;
+}
+
+} // namespace qv::AxFormEditor
