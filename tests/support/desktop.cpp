@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 void PrintTo(const RECT& rect, std::ostream* out)
 {
@@ -26,6 +27,22 @@ bool insideStep;
 // and does not depend on how fast the machine is.
 DWORD inputTime = GetTickCount();
 
+std::set<BYTE> heldKeys;
+
+// Whenever the pointer enters a window, the display reports its own keyboard, on which nothing is held.
+void RestoreHeldKeys()
+{
+    for (const BYTE key : heldKeys)
+    {
+        constexpr BYTE down = 0x80;
+        if (BYTE state[256]; GetKeyState(key) >= 0 && GetKeyboardState(state))
+        {
+            state[key] |= down;
+            SetKeyboardState(state);
+        }
+    }
+}
+
 void Settle()
 {
     if (!insideStep)
@@ -44,6 +61,11 @@ void SendMouse(DWORD flags)
 
 void SendKey(BYTE key, DWORD flags)
 {
+    if (flags & KEYEVENTF_KEYUP)
+        heldKeys.erase(key);
+    else if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU)
+        heldKeys.insert(key);
+
     const bool extended = (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE;
     keybd_event(key, static_cast<BYTE>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)),
                 flags | (extended ? KEYEVENTF_EXTENDEDKEY : 0), 0);
@@ -77,6 +99,7 @@ void PumpMessages()
 {
     for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
     {
+        RestoreHeldKeys();
         if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST && keyFilter && keyFilter(message))
             continue;
         TranslateMessage(&message);
