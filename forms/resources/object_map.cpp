@@ -3,6 +3,8 @@
 #include "forms/resources/resource.h"
 #include "forms/script/simple_script_editor.h"
 #include "forms/script/simple_script_editor_page.h"
+#include "forms/viewer/form_viewer.h"
+#include "forms/viewer/form_viewer_page.h"
 
 namespace qv
 {
@@ -15,6 +17,11 @@ constexpr ClassEntry ObjectMap[] = {
     {CLSID_PropPageSimpleScriptEditor, L"PropPageSimpleScriptEditor", IDR_SCRIPT_EDITOR_PAGE,
      CreateInstance<CPropPageSimpleScriptEditor>},
     {CLSID_FormEditor, L"FormEditor", IDR_FORM_EDITOR, CreateInstance<AxFormEditor::CFormEditor>, IDB_FORM_EDITOR},
+    {CLSID_FormViewer, L"FormViewer", IDR_FORM_VIEWER, CreateInstance<AxFormViewer::CFormViewer>, IDB_FORM_VIEWER},
+    {CLSID_PropPageFormViewer, L"PropPageFormViewer", IDR_FORM_VIEWER_PAGE, CreateInstance<CPropPageFormViewer>},
+    {CLSID_EventSinkPassThrough, L"EventSinkPassThrough", IDR_EVENT_SINK_PASS_THROUGH},
+    {CLSID_FormViewerItemDetails, L"FormViewerItemDetails", IDR_VIEWER_ITEM_DETAILS},
+    {CLSID_FormViewerItemCollection, L"FormViewerItemCollection", IDR_VIEWER_ITEM_COLLECTION},
 };
 
 } // namespace
