@@ -1,0 +1,178 @@
+#include "tests/forms/viewer/viewer_test.h"
+
+#include <array>
+
+namespace qv::test
+{
+namespace
+{
+
+using Names = std::vector<std::wstring>;
+
+class ViewerItems : public ViewerTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(Load({.items = {{L"Label", CLSID_LabelFixture, {0, 0, 40, 20}},
+                                  {L"A", CLSID_Fixture, {50, 10, 90, 30}, L"tag of A"},
+                                  {L"B", CLSID_Fixture, {100, 0, 140, 20}},
+                                  {L"Unseen", CLSID_InvisibleFixture, {150, 0, 190, 20}},
+                                  {L"C", CLSID_Fixture, {200, 0, 240, 20}}}}),
+                  S_OK);
+    }
+
+    Names TabOrder() const
+    {
+        Names names;
+        for (const auto& item : Items())
+            names.push_back(NameOf(item));
+        return names;
+    }
+
+    // Of the first item whose window passes the test.
+    std::wstring NameWhere(const std::function<bool(WindowRef)>& test) const
+    {
+        for (const auto& item : Items())
+        {
+            if (test(WindowOf(item)))
+                return NameOf(item);
+        }
+        return L"";
+    }
+
+    Names BottomToTop() const
+    {
+        Names names;
+        for (const WindowRef child : ChildrenOf(FormWindow()))
+            names.insert(names.begin(), NameWhere([&](WindowRef window) { return GetParent(window) == child; }));
+        return names;
+    }
+
+    std::wstring FocusAfter(std::initializer_list<BYTE> keys) const
+    {
+        PressKeys(keys);
+        return NameWhere([](WindowRef window) { return window.ContainsFocus(); });
+    }
+};
+
+TEST_F(ViewerItems, DetailsAskTheViewerAfresh)
+{
+    const auto item = Items()[1];
+    ComPtr<IFormViewerItemDetails> details;
+    ASSERT_EQ(viewer->GetItemDetails(item.Get(), details.Put()), S_OK);
+    const auto texts = [&](const Names& properties) {
+        Names values;
+        for (const std::wstring& property : properties)
+            values.push_back(GetText(details.Get(), property.c_str()));
+        return values;
+    };
+    const Names position{L"Left", L"Top", L"Width", L"Height", L"TabNumber"};
+    EXPECT_EQ(texts({L"ClassId", L"Name", L"Tag"}), (Names{GuidText(CLSID_Fixture), L"A", L"tag of A"}));
+    EXPECT_EQ(texts(position), (Names{L"50", L"10", L"40", L"20", L"2"}));
+    ASSERT_EQ(viewer->SetItemPosition(item.Get(), 290, 180, 10, 20, 4), S_OK);
+    EXPECT_EQ(texts(position), (Names{L"290", L"180", L"10", L"20", L"4"}));
+
+    ASSERT_EQ(Load(TwoItems()), S_OK);
+    EXPECT_EQ(details->get_Name(Bstr().Put()), E_FAIL);
+    EXPECT_EQ(Get(details.Get(), L"Item").pdispVal, item.Get());
+}
+
+TEST_F(ViewerItems, TheTabNumberDecidesOrderAndStacking)
+{
+    const auto items = Items();
+    const std::tuple<size_t, LONG, Names> moves[] = {
+        {2, 3, {L"Label", L"A", L"B", L"Unseen", L"C"}},
+        {2, 1, {L"B", L"Label", L"A", L"Unseen", L"C"}},
+        {0, 5, {L"B", L"A", L"Unseen", L"C", L"Label"}},
+        {2, 2, {L"A", L"B", L"Unseen", L"C", L"Label"}},
+    };
+    for (auto [index, tabNumber, order] : moves)
+    {
+        ASSERT_EQ(viewer->SetItemPosition(items[index].Get(), 0, 0, 10, 10, tabNumber), S_OK);
+        EXPECT_EQ(TabOrder(), order);
+        // The anchor stays on top.
+        order.emplace_back();
+        EXPECT_EQ(BottomToTop(), order);
+    }
+}
+
+TEST_F(ViewerItems, RefuseAPositionOutsideTheForm)
+{
+    const auto item = Items()[1];
+    const std::array<LONG, 5> cases[] = {
+        {10, 10, -1, 10, 1},      {10, 10, 10, -1, 1},      {291, 0, 10, 10, 1}, {0, -1, 10, 10, 1},
+        {10, 10, 0, 10, 1},       {0, 0, 10, 10, 0},        {0, 0, 10, 10, 6},   {10, 0, LONG_MAX, 10, 1},
+        {0, 10, 10, LONG_MAX, 1}, {LONG_MAX, 0, 10, 10, 1},
+    };
+    for (const auto& [left, top, width, height, tabNumber] : cases)
+        EXPECT_EQ(viewer->SetItemPosition(item.Get(), left, top, width, height, tabNumber), E_INVALIDARG);
+    EXPECT_EQ(WindowOf(item).RectIn(FormWindow()), (RECT{50, 10, 90, 30}));
+    EXPECT_EQ(viewer->SetItemPosition(item.Get(), 0, 0, 0, 0, 1), S_OK);
+}
+
+TEST_F(ViewerItems, CheckWindowPointersItemAndVisibilityInThatOrder)
+{
+    const auto item = Items()[0];
+    auto* const otherInterface = reinterpret_cast<IDispatch*>(RequireInterface<IOleObject>(item).Get());
+    Bstr name;
+    LONG number = 0;
+    EXPECT_EQ(viewer->GetItemName(nullptr, name.Put()), E_POINTER);
+    EXPECT_EQ(viewer->GetItemName(otherInterface, nullptr), E_POINTER);
+    EXPECT_EQ(viewer->GetItemPosition(item.Get(), &number, &number, &number, &number, nullptr), E_POINTER);
+    EXPECT_EQ(viewer->SetItemPosition(nullptr, 0, 0, -1, 0, 0), E_POINTER);
+
+    FormWindow().Show(false);
+    EXPECT_EQ(viewer->GetItemName(otherInterface, name.Put()), E_INVALIDARG);
+    EXPECT_EQ(viewer->GetItemName(item.Get(), name.Put()), E_FAIL);
+    EXPECT_EQ(viewer->SetItemPosition(item.Get(), 0, 0, 10, 10, 1), E_FAIL);
+    EXPECT_EQ(viewer->get_Items(ComPtr<IFormViewerItemCollection>().Put()), E_FAIL);
+    EXPECT_EQ(viewer->get_Items(nullptr), E_POINTER);
+    EXPECT_EQ(viewer->get_Form(nullptr), E_POINTER);
+
+    container.Deactivate();
+    EXPECT_EQ(viewer->GetItemName(nullptr, nullptr), E_FAIL);
+}
+
+TEST_F(ViewerItems, AScriptWalksThemWithForEach)
+{
+    viewer->Expose(Bstr(L"Viewer").Get(), viewer.Get());
+    ASSERT_EQ(Load(TwoItems({L"Sub Alpha_Click", L"Set all = Viewer.Items", L"Viewer.Unload", L"For Each item In all",
+                             L"Host.Note item Is all.Item(2)", L"Next", L"Host.Note all.Count", L"End Sub"})),
+              S_OK);
+    Click(FormWindow(), {20, 20});
+    EXPECT_EQ(host.Take(), (Log{"0", "-1", "2"}));
+    // Or the viewer would hold itself for ever.
+    viewer->Expose(Bstr(L"Viewer").Get(), host.Object().Get());
+}
+
+TEST_F(ViewerItems, TabGoesRoundThoseThatTakeTheFocus)
+{
+    Click(FormWindow(), {50, 100});
+    for (const auto name : {L"A", L"B", L"C", L"A"})
+        EXPECT_EQ(FocusAfter({VK_TAB}), name);
+    Click(FormWindow(), {50, 100});
+    for (const auto name : {L"C", L"B", L"A", L"C"})
+        EXPECT_EQ(FocusAfter({VK_SHIFT, VK_TAB}), name);
+    EXPECT_EQ(FocusAfter({VK_CONTROL, VK_TAB}), L"A");
+
+    Put(Items()[1].Get(), L"WantsTab", true);
+    EXPECT_EQ(FocusAfter({VK_TAB}), L"A");
+    EventSpy events(Items()[1].Get());
+    TypeText("x");
+    EXPECT_EQ(events.Take(), Log{"KeyPress(120)"});
+}
+
+TEST_F(ViewerItems, TabLeavesTheFocusWhenNoItemTakesIt)
+{
+    for (const FormDescription& form : {FormDescription{}, FormDescription{.items = {{L"L", CLSID_LabelFixture, {}}}}})
+    {
+        ASSERT_EQ(Load(form), S_OK);
+        Click(FormWindow(), {50, 100});
+        PressKeys({VK_TAB});
+        EXPECT_EQ(GetFocus(), FormWindow());
+    }
+}
+
+} // namespace
+} // namespace qv::test
