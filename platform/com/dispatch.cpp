@@ -58,7 +58,7 @@ HRESULT PutProperty(IDispatch* object, DISPID id, const Variant& value) noexcept
         DISPPARAMS arguments{const_cast<Variant*>(&value), &name, 1, 1};
         return object->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, kind, &arguments, nullptr, nullptr, nullptr);
     };
-    if (value.IsObject())
+    if (value.IsObject() || (value.vt & (VT_ARRAY | VT_BYREF)))
     {
         if (const HRESULT result = put(DISPATCH_PROPERTYPUTREF); SUCCEEDED(result))
             return result;

@@ -65,7 +65,7 @@ struct ExceptionInfo : EXCEPINFO
 
 HRESULT GetProperty(IDispatch* object, DISPID id, Variant& value) noexcept;
 
-// An object is put by reference, and by value when that is refused.
+// An object, an array or a reference is put by reference, and by value when that is refused.
 HRESULT PutProperty(IDispatch* object, DISPID id, const Variant& value) noexcept;
 
 } // namespace qv
