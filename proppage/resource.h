@@ -1,0 +1,10 @@
+#pragma once
+
+#define IDS_PROJECT_NAME 100
+#define IDS_PAGE_TITLE 101
+#define IDS_PAGE_HELP_FILE 102
+#define IDS_PAGE_DOC_STRING 103
+#define IDR_PAGE_REGISTRY 104
+#define IDD_PAGE 105
+
+#define IDC_PROPERTY_LIST 203
