@@ -2,6 +2,8 @@
 
 #include "forms/editor/drag_geometry.h"
 #include "forms/editor/form_document.h"
+#include "forms/editor/item_objects.h"
+#include "forms/editor/naming.h"
 #include "forms/foundation/shared_handlers.h"
 #include "forms/resources/resource.h"
 #include "forms/script/script.h"
@@ -56,6 +58,22 @@ void RequireFormExtent(LONG extent)
     Require(extent >= MinFormSize && extent <= MaxFormSize, E_INVALIDARG);
 }
 
+// A name or a tag is stored as far as its first null character, so one that holds any is refused.
+std::wstring StorableText(BSTR text)
+{
+    Require(TextOf(text).find(L'\0') == std::wstring_view::npos, E_INVALIDARG);
+    return CStringOf(text);
+}
+
+void HandOutCollection(const ItemVector& items, IFormEditorItemCollection** collection)
+{
+    RequireOk(CopyOut(collection, nullptr), E_POINTER);
+    std::vector<ComPtr<IDispatch>> controls;
+    for (const ItemPtr& item : items)
+        Require(controls.emplace_back(item->HostWindow.Control<IDispatch>()), E_FAIL);
+    FailingWith(E_FAIL, [&] { MakeObject<CFormEditorItemCollection>(std::move(controls)).CopyTo(collection); });
+}
+
 } // namespace
 
 CFormEditor::CFormEditor()
@@ -87,6 +105,39 @@ void CFormEditor::Edit(const Action& change)
     change();
     // The change may have led the host to close the window, and then there is no form left to save.
     Modified = m_open;
+}
+
+void CFormEditor::EditPositions(const Action& change)
+{
+    Edit([&] {
+        m_selection.HideSelectionFrames();
+        change();
+        m_selection.ShowSelectionFrames();
+    });
+}
+
+HRESULT CFormEditor::ItemCommand(IDispatch* control, bool hasPointers,
+                                 const std::function<void(const ItemPtr&)>& body) noexcept
+{
+    return Command([&] {
+        Require(control && hasPointers, E_POINTER);
+        const ItemPtr item = m_form.Items.ItemFromDispatch(control);
+        Require(item, E_INVALIDARG);
+        body(item);
+    });
+}
+
+HRESULT CFormEditor::LayoutCommand(size_t selected, const Arrangement& arrange) noexcept
+{
+    return Command([&] {
+        RequireSelected(selected);
+        EditPositions([&] {
+            const ItemVector items = m_form.Items.GetSelectedItems();
+            const Rects rects = arrange(GetItemRects(items), m_form.ClientRect());
+            for (size_t index = 0; index < items.size(); ++index)
+                items[index]->HostWindow.Window().Place(rects[index]);
+        });
+    });
 }
 
 void CFormEditor::RequireSelected(size_t count) const
@@ -176,7 +227,10 @@ Reply CFormEditor::OnMessage(const Message& message)
         OnScroll(message.id == WM_HSCROLL ? SB_HORZ : SB_VERT, message.wParam);
         return 0;
     case WM_LBUTTONDOWN:
-        m_mouse.OnLButtonDown(message.wParam, PointOf(message.lParam));
+        if (m_tabOrder.IsOn())
+            m_tabOrder.OnLButtonDown(PointOf(message.lParam));
+        else
+            m_mouse.OnLButtonDown(message.wParam, PointOf(message.lParam));
         return 0;
     case WM_MOUSEMOVE:
         m_mouse.OnMouseMove(PointOf(message.lParam));
@@ -225,6 +279,7 @@ void CFormEditor::OnDestroy()
     KillTimer(Window(), ClipboardTimer);
     m_drags.Cancel();
     m_mouse.Cancel();
+    m_tabOrder.Cancel();
     SetBusy(false);
     m_form.Items.DeleteAllItems();
     m_history.ClearUndoRedo();
@@ -251,9 +306,11 @@ void CFormEditor::OnScroll(int bar, WPARAM request)
     if (LOWORD(request) == SB_ENDSCROLL)
     {
         m_selection.ShowSelectionFrames();
+        m_tabOrder.ShowTabNumbers();
         return;
     }
     m_selection.HideSelectionFrames();
+    m_tabOrder.HideTabNumbers();
     ScrollContent(Window(), bar, request, m_form.Window(), FormMargin);
 }
 
@@ -441,6 +498,153 @@ void CFormEditor::DeleteSelectedItems()
 {
     m_form.Items.DeleteSelectedItems();
     m_selection.SelectOnly(m_form.Items.Last());
+}
+
+// Layout, tab order and stacking
+
+HRESULT CFormEditor::MoveSelection(Edge towards) noexcept
+{
+    return LayoutCommand(1, [=](auto items, const RECT& form) { return Nudged(items, towards, form); });
+}
+
+HRESULT CFormEditor::AlignSelection(Edge edge) noexcept
+{
+    return LayoutCommand(2, [=](auto items, const RECT&) { return Aligned(items, edge); });
+}
+
+HRESULT CFormEditor::CenterSelectionInForm(Axes axes) noexcept
+{
+    return LayoutCommand(1, [=](auto items, const RECT& form) { return CenteredInForm(items, axes, form); });
+}
+
+HRESULT CFormEditor::SizeSelectionToLargest(Axes axes) noexcept
+{
+    return LayoutCommand(2, [=](auto items, const RECT& form) { return SizedToLargest(items, axes, form); });
+}
+
+HRESULT CFormEditor::SizeSelectionToSmallest(Axes axes) noexcept
+{
+    return LayoutCommand(2, [=](auto items, const RECT& form) { return SizedToSmallest(items, axes, form); });
+}
+
+HRESULT CFormEditor::SetTabOrder()
+{
+    return Command([&] {
+        Require(m_form.Items.Count() != 0, E_FAIL);
+        m_tabOrder.BeginTabOrder();
+    });
+}
+
+HRESULT CFormEditor::Restack(void (ItemList::*move)(const ItemVector&)) noexcept
+{
+    return Command([&] {
+        RequireSelected(1);
+        EditPositions([&] { (m_form.Items.*move)(m_form.Items.GetSelectedItems()); });
+    });
+}
+
+// Single items
+
+HRESULT CFormEditor::GetItemDetails(IDispatch* control, IFormEditorItemDetails** details)
+{
+    return ItemCommand(control, details, [&](const ItemPtr&) {
+        FailingWith(E_FAIL, [&] { MakeObject<CFormEditorItemDetails>(this, control).CopyTo(details); });
+    });
+}
+
+HRESULT CFormEditor::GetItemClassId(IDispatch* control, BSTR* classId)
+{
+    return ItemCommand(control, classId, [&](const ItemPtr& item) {
+        *classId = Bstr(FailingWith(E_FAIL, [&] { return GuidText(item->HostWindow.ControlClassId()); })).Detach();
+    });
+}
+
+HRESULT CFormEditor::GetItemName(IDispatch* control, BSTR* name)
+{
+    return ItemCommand(control, name, [&](const ItemPtr& item) { *name = Bstr(item->Name).Detach(); });
+}
+
+HRESULT CFormEditor::SetItemName(IDispatch* control, BSTR name)
+{
+    return ItemCommand(control, true, [&](const ItemPtr& item) {
+        const std::wstring text = StorableText(name);
+        Require(IsValidName(text) && m_form.IsNameAvailable(text, item->HostWindow.Window()), E_INVALIDARG);
+        Edit([&] { item->Name = text; });
+    });
+}
+
+HRESULT CFormEditor::GetItemTag(IDispatch* control, BSTR* tag)
+{
+    return ItemCommand(control, tag, [&](const ItemPtr& item) { *tag = Bstr(item->Tag).Detach(); });
+}
+
+HRESULT CFormEditor::SetItemTag(IDispatch* control, BSTR tag)
+{
+    return ItemCommand(control, true, [&](const ItemPtr& item) {
+        const std::wstring text = StorableText(tag);
+        Edit([&] { item->Tag = text; });
+    });
+}
+
+HRESULT CFormEditor::GetItemPosition(IDispatch* control, LONG* left, LONG* top, LONG* width, LONG* height,
+                                     LONG* tabNumber)
+{
+    return ItemCommand(control, left && top && width && height && tabNumber, [&](const ItemPtr& item) {
+        const RECT rect = item->GetItemRect();
+        *left = rect.left;
+        *top = rect.top;
+        *width = Width(rect);
+        *height = Height(rect);
+        *tabNumber = m_form.Items.GetItemTabNumber(item);
+    });
+}
+
+HRESULT CFormEditor::SetItemPosition(IDispatch* control, LONG left, LONG top, LONG width, LONG height, LONG tabNumber)
+{
+    return ItemCommand(control, true, [&](const ItemPtr& item) {
+        const std::optional<RECT> rect = m_form.CheckedItemRect(left, top, width, height);
+        Require(rect && tabNumber >= 1 && static_cast<size_t>(tabNumber) <= m_form.Items.Count(), E_INVALIDARG);
+        EditPositions([&] { m_form.Items.MoveItemToPosition(item, *rect, tabNumber); });
+    });
+}
+
+HRESULT CFormEditor::IsItemSelected(IDispatch* control, VARIANT_BOOL* selected)
+{
+    return ItemCommand(control, selected, [&](const ItemPtr& item) { *selected = ToVariantBool(item->IsSelected()); });
+}
+
+HRESULT CFormEditor::SelectItem(IDispatch* control, VARIANT_BOOL keepSelection)
+{
+    return ItemCommand(control, true, [&](const ItemPtr& item) {
+        keepSelection ? m_selection.AddToSelection(item) : m_selection.SelectOnly(item);
+    });
+}
+
+HRESULT CFormEditor::UnselectItem(IDispatch* control)
+{
+    return ItemCommand(control, true, [&](const ItemPtr& item) {
+        m_selection.RemoveFromSelection(item);
+        if (m_form.Items.GetSelectedCount() == 0)
+            m_selection.ShowFormFrame();
+    });
+}
+
+HRESULT CFormEditor::IsItemDeleted(IDispatch* control, VARIANT_BOOL* deleted)
+{
+    return Command([&] {
+        Require(control && deleted, E_POINTER);
+        *deleted = ToVariantBool(!m_form.Items.ItemFromDispatch(control));
+    });
+}
+
+HRESULT CFormEditor::get_Items(IFormEditorItemCollection** items)
+{
+    return Access([&] { HandOutCollection(m_form.Items.All(), items); });
+}
+
+HRESULT CFormEditor::get_SelectedItems(IFormEditorItemCollection** items)
+{
+    return Access([&] { HandOutCollection(m_form.Items.GetSelectedItems(), items); });
 }
 
 // Properties of the form

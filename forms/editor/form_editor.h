@@ -2,7 +2,9 @@
 
 #include "forms/editor/frame_drags.h"
 #include "forms/editor/item_clipboard.h"
+#include "forms/editor/layout.h"
 #include "forms/editor/mouse_selection.h"
+#include "forms/editor/tab_order.h"
 #include "forms/editor/undo_history.h"
 #include "forms/foundation/hresult.h"
 #include "platform/control/control.h"
@@ -44,46 +46,48 @@ public:
     STDMETHODIMP Redo() override;
 
     // Layout.
-    STDMETHODIMP MoveLeft() override { return E_NOTIMPL; }
-    STDMETHODIMP MoveRight() override { return E_NOTIMPL; }
-    STDMETHODIMP MoveUp() override { return E_NOTIMPL; }
-    STDMETHODIMP MoveDown() override { return E_NOTIMPL; }
-    STDMETHODIMP AlignLeft() override { return E_NOTIMPL; }
-    STDMETHODIMP AlignRight() override { return E_NOTIMPL; }
-    STDMETHODIMP AlignTop() override { return E_NOTIMPL; }
-    STDMETHODIMP AlignBottom() override { return E_NOTIMPL; }
-    STDMETHODIMP FormAlignHCenter() override { return E_NOTIMPL; }
-    STDMETHODIMP FormAlignVCenter() override { return E_NOTIMPL; }
-    STDMETHODIMP FormAlignBoth() override { return E_NOTIMPL; }
-    STDMETHODIMP SizeWidthToLargest() override { return E_NOTIMPL; }
-    STDMETHODIMP SizeHeightToLargest() override { return E_NOTIMPL; }
-    STDMETHODIMP SizeToLargest() override { return E_NOTIMPL; }
-    STDMETHODIMP SizeWidthToSmallest() override { return E_NOTIMPL; }
-    STDMETHODIMP SizeHeightToSmallest() override { return E_NOTIMPL; }
-    STDMETHODIMP SizeToSmallest() override { return E_NOTIMPL; }
-    STDMETHODIMP SpaceHorizontally() override { return E_NOTIMPL; }
-    STDMETHODIMP SpaceVertically() override { return E_NOTIMPL; }
+    STDMETHODIMP MoveLeft() override { return MoveSelection(Edge::Left); }
+    STDMETHODIMP MoveRight() override { return MoveSelection(Edge::Right); }
+    STDMETHODIMP MoveUp() override { return MoveSelection(Edge::Top); }
+    STDMETHODIMP MoveDown() override { return MoveSelection(Edge::Bottom); }
+    STDMETHODIMP AlignLeft() override { return AlignSelection(Edge::Left); }
+    STDMETHODIMP AlignRight() override { return AlignSelection(Edge::Right); }
+    STDMETHODIMP AlignTop() override { return AlignSelection(Edge::Top); }
+    STDMETHODIMP AlignBottom() override { return AlignSelection(Edge::Bottom); }
+    STDMETHODIMP FormAlignHCenter() override { return CenterSelectionInForm(Axes::Horizontal); }
+    STDMETHODIMP FormAlignVCenter() override { return CenterSelectionInForm(Axes::Vertical); }
+    STDMETHODIMP FormAlignBoth() override { return CenterSelectionInForm(Axes::Both); }
+    STDMETHODIMP SizeWidthToLargest() override { return SizeSelectionToLargest(Axes::Horizontal); }
+    STDMETHODIMP SizeHeightToLargest() override { return SizeSelectionToLargest(Axes::Vertical); }
+    STDMETHODIMP SizeToLargest() override { return SizeSelectionToLargest(Axes::Both); }
+    STDMETHODIMP SizeWidthToSmallest() override { return SizeSelectionToSmallest(Axes::Horizontal); }
+    STDMETHODIMP SizeHeightToSmallest() override { return SizeSelectionToSmallest(Axes::Vertical); }
+    STDMETHODIMP SizeToSmallest() override { return SizeSelectionToSmallest(Axes::Both); }
+    STDMETHODIMP SpaceHorizontally() override { return LayoutCommand(3, SpacedHorizontally); }
+    STDMETHODIMP SpaceVertically() override { return LayoutCommand(3, SpacedVertically); }
 
     // Tab order and stacking.
-    STDMETHODIMP SetTabOrder() override { return E_NOTIMPL; }
-    STDMETHODIMP SendToBack() override { return E_NOTIMPL; }
-    STDMETHODIMP BringToFront() override { return E_NOTIMPL; }
+    STDMETHODIMP SetTabOrder() override;
+    STDMETHODIMP SendToBack() override { return Restack(&ItemList::MoveToStart); }
+    STDMETHODIMP BringToFront() override { return Restack(&ItemList::MoveToEnd); }
 
     // Single items.
-    STDMETHODIMP GetItemDetails(IDispatch*, IFormEditorItemDetails**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetItemClassId(IDispatch*, BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetItemName(IDispatch*, BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetItemName(IDispatch*, BSTR) override { return E_NOTIMPL; }
-    STDMETHODIMP GetItemTag(IDispatch*, BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetItemTag(IDispatch*, BSTR) override { return E_NOTIMPL; }
-    STDMETHODIMP GetItemPosition(IDispatch*, LONG*, LONG*, LONG*, LONG*, LONG*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetItemPosition(IDispatch*, LONG, LONG, LONG, LONG, LONG) override { return E_NOTIMPL; }
-    STDMETHODIMP IsItemSelected(IDispatch*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP SelectItem(IDispatch*, VARIANT_BOOL) override { return E_NOTIMPL; }
-    STDMETHODIMP UnselectItem(IDispatch*) override { return E_NOTIMPL; }
-    STDMETHODIMP IsItemDeleted(IDispatch*, VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP get_Items(IFormEditorItemCollection**) override { return E_NOTIMPL; }
-    STDMETHODIMP get_SelectedItems(IFormEditorItemCollection**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetItemDetails(IDispatch* control, IFormEditorItemDetails** details) override;
+    STDMETHODIMP GetItemClassId(IDispatch* control, BSTR* classId) override;
+    STDMETHODIMP GetItemName(IDispatch* control, BSTR* name) override;
+    STDMETHODIMP SetItemName(IDispatch* control, BSTR name) override;
+    STDMETHODIMP GetItemTag(IDispatch* control, BSTR* tag) override;
+    STDMETHODIMP SetItemTag(IDispatch* control, BSTR tag) override;
+    STDMETHODIMP GetItemPosition(IDispatch* control, LONG* left, LONG* top, LONG* width, LONG* height,
+                                 LONG* tabNumber) override;
+    STDMETHODIMP SetItemPosition(IDispatch* control, LONG left, LONG top, LONG width, LONG height,
+                                 LONG tabNumber) override;
+    STDMETHODIMP IsItemSelected(IDispatch* control, VARIANT_BOOL* selected) override;
+    STDMETHODIMP SelectItem(IDispatch* control, VARIANT_BOOL keepSelection) override;
+    STDMETHODIMP UnselectItem(IDispatch* control) override;
+    STDMETHODIMP IsItemDeleted(IDispatch* control, VARIANT_BOOL* deleted) override;
+    STDMETHODIMP get_Items(IFormEditorItemCollection** items) override;
+    STDMETHODIMP get_SelectedItems(IFormEditorItemCollection** items) override;
 
     // Dialogs and scripting.
     STDMETHODIMP ShowInsertDialog(BSTR*) override { return E_NOTIMPL; }
@@ -129,8 +133,16 @@ private:
     HRESULT Command(const Action& body) noexcept;
     // Inside a command, after its checks: takes an undo snapshot, makes the change and sets Modified.
     void Edit(const Action& change);
+    // The same for a change that moves items, whose frames then have to follow.
+    void EditPositions(const Action& change);
     // The check of a command that needs that many selected items.
     void RequireSelected(size_t count) const;
+
+    // A command about the item with that control. `hasPointers` says that the other pointers are not null.
+    HRESULT ItemCommand(IDispatch* control, bool hasPointers, const std::function<void(const ItemPtr&)>& body) noexcept;
+
+    // A command that gives the selected items the rectangles that `arrange` works out.
+    HRESULT LayoutCommand(size_t selected, const Arrangement& arrange) noexcept;
 
     template <class Value>
     HRESULT Get(Value* target, Value value) noexcept
@@ -164,6 +176,12 @@ private:
     void OpenDocument(const StagedForm& form);
     void ReplaceForm(const StagedForm& form);
     void DeleteSelectedItems();
+    HRESULT MoveSelection(Edge towards) noexcept;
+    HRESULT AlignSelection(Edge edge) noexcept;
+    HRESULT CenterSelectionInForm(Axes axes) noexcept;
+    HRESULT SizeSelectionToLargest(Axes axes) noexcept;
+    HRESULT SizeSelectionToSmallest(Axes axes) noexcept;
+    HRESULT Restack(void (ItemList::*move)(const ItemVector&)) noexcept;
     HRESULT PutFormExtent(LONG SIZE::*extent, LONG RECT::*edge, LONG value) noexcept;
     HRESULT PutFormColors(FormColors colors) noexcept;
     HRESULT PutGridSize(DISPID property, SIZE grid) noexcept;
@@ -184,6 +202,7 @@ private:
     FrameDrags m_drags{*this, m_form, m_selection};
     Selection m_selection{m_form, m_drags};
     MouseSelection m_mouse{*this, m_form, m_selection};
+    TabOrder m_tabOrder{*this, m_form, m_selection};
     UndoHistory m_history{m_form};
     ItemClipboard m_clipboard{m_form};
 

@@ -67,6 +67,11 @@ ItemPtr ItemList::ItemFromDispatch(IDispatch* control) const
     return nullptr;
 }
 
+LONG ItemList::GetItemTabNumber(const ItemPtr& item) const
+{
+    return static_cast<LONG>(std::ranges::find(Items, item) - Items.begin()) + 1;
+}
+
 void ItemList::PlaceOnTop(const CItemInfo& item, const RECT& rect) const
 {
     PlaceBelow(item, ItemRootWindow, rect, SWP_FRAMECHANGED);
@@ -98,6 +103,18 @@ void ItemList::MoveItemToPosition(const ItemPtr& item, const RECT& rect, size_t 
                SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
+void ItemList::MoveToStart(const ItemVector& items)
+{
+    for (const ItemPtr& item : items | std::views::reverse)
+        MoveItemToPosition(item, item->GetItemRect(), 1);
+}
+
+void ItemList::MoveToEnd(const ItemVector& items)
+{
+    for (const ItemPtr& item : items)
+        MoveItemToPosition(item, item->GetItemRect(), Items.size());
+}
+
 void ItemList::DeleteSelectedItems()
 {
     const ItemVector selected = GetSelectedItems();
@@ -105,15 +122,16 @@ void ItemList::DeleteSelectedItems()
     DestroyWindowsOf(selected);
 }
 
+std::vector<RECT> GetItemRects(const ItemVector& items)
+{
+    std::vector<RECT> rects(items.size());
+    std::ranges::transform(items, rects.begin(), &CItemInfo::GetItemRect);
+    return rects;
+}
+
 RECT GetBoundingRect(const ItemVector& items)
 {
-    RECT bounds{};
-    for (const ItemPtr& item : items)
-    {
-        const RECT rect = item->GetItemRect();
-        UnionRect(&bounds, &bounds, &rect);
-    }
-    return bounds;
+    return BoundingRect(GetItemRects(items));
 }
 
 } // namespace qv::AxFormEditor

@@ -26,6 +26,9 @@ public:
     // The one whose control hands out this very pointer.
     ItemPtr ItemFromDispatch(IDispatch* control) const;
 
+    // An item's place in the list, counted from 1.
+    LONG GetItemTabNumber(const ItemPtr& item) const;
+
     // Stacks an item that is still hidden on top of all others, ready to be appended. Throws on failure.
     void PlaceOnTop(const CItemInfo& item, const RECT& rect) const;
 
@@ -35,6 +38,9 @@ public:
 
     // `position` counts from 1. Throws unless both it and the item are in the list.
     void MoveItemToPosition(const ItemPtr& item, const RECT& rect, size_t position);
+    // Both keep the order that the items are given in.
+    void MoveToStart(const ItemVector& items);
+    void MoveToEnd(const ItemVector& items);
 
     void DeleteSelectedItems();
     void DeleteAllItems() { ReplaceAll({}); }
@@ -43,6 +49,8 @@ private:
     ItemVector Items;
     WindowRef ItemRootWindow;
 };
+
+std::vector<RECT> GetItemRects(const ItemVector& items);
 
 // All zero without items.
 RECT GetBoundingRect(const ItemVector& items);

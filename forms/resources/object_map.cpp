@@ -20,6 +20,8 @@ constexpr ClassEntry ObjectMap[] = {
     {CLSID_FormViewer, L"FormViewer", IDR_FORM_VIEWER, CreateInstance<AxFormViewer::CFormViewer>, IDB_FORM_VIEWER},
     {CLSID_PropPageFormViewer, L"PropPageFormViewer", IDR_FORM_VIEWER_PAGE, CreateInstance<CPropPageFormViewer>},
     {CLSID_EventSinkPassThrough, L"EventSinkPassThrough", IDR_EVENT_SINK_PASS_THROUGH},
+    {CLSID_FormEditorItemDetails, L"FormEditorItemDetails", IDR_EDITOR_ITEM_DETAILS},
+    {CLSID_FormEditorItemCollection, L"FormEditorItemCollection", IDR_EDITOR_ITEM_COLLECTION},
     {CLSID_FormViewerItemDetails, L"FormViewerItemDetails", IDR_VIEWER_ITEM_DETAILS},
     {CLSID_FormViewerItemCollection, L"FormViewerItemCollection", IDR_VIEWER_ITEM_COLLECTION},
 };

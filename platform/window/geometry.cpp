@@ -57,6 +57,14 @@ RECT Intersection(const RECT& a, const RECT& b) noexcept
     return common;
 }
 
+RECT BoundingRect(std::span<const RECT> rects) noexcept
+{
+    RECT bounds{};
+    for (const RECT& rect : rects)
+        UnionRect(&bounds, &bounds, &rect);
+    return bounds;
+}
+
 RECT Clamped(const RECT& rect, const RECT& bounds) noexcept
 {
     const auto [left, right] = ClampedSpan(rect.left, rect.right, bounds.left, bounds.right);

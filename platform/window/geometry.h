@@ -3,6 +3,7 @@
 #include "platform/com/stock_types.h"
 
 #include <optional>
+#include <span>
 
 // Beside the types themselves, so that the standard algorithms find them too.
 constexpr bool operator==(const POINT& a, const POINT& b) noexcept
@@ -63,6 +64,9 @@ constexpr RECT Inflated(const RECT& rect, LONG dx, LONG dy) noexcept
 
 // All zero when the two have nothing in common.
 RECT Intersection(const RECT& a, const RECT& b) noexcept;
+
+// The smallest that holds all those that are not empty. All zero when there are none.
+RECT BoundingRect(std::span<const RECT> rects) noexcept;
 
 // An empty rectangle lies inside nothing, unless it is all zero.
 inline bool LiesInside(const RECT& rect, const RECT& bounds) noexcept
