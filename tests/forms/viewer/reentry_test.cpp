@@ -153,6 +153,19 @@ INSTANTIATE_TEST_SUITE_P(EveryCauseAndReaction, Reentry,
 
 using Unloading = ViewerTest;
 
+TEST_F(Unloading, GivesWayToALoadByTheScriptsLastWords)
+{
+    ASSERT_EQ(Load(TwoItems({L"Class Farewell", Noting(L"Class_Terminate", L"\"next\""), L"End Class",
+                             L"Dim last : Set last = New Farewell"})),
+              S_OK);
+    host.react = [&](const std::string& note) {
+        return note == "next" ? Load(TwoItems({Noting(L"Alpha_Click", L"\"alive\"")})) : S_OK;
+    };
+    EXPECT_EQ(viewer->Unload(), S_OK);
+    Click(FormWindow(), {20, 20});
+    EXPECT_EQ(host.Take(), (Log{"next", "alive"}));
+}
+
 TEST_F(Unloading, FromAHandlerKeepsTheControlsUntilTheMessageLoop)
 {
     ASSERT_EQ(Load(TwoItems({Noting(L"Alpha_Click", L"\"close\"")})), S_OK);
