@@ -36,7 +36,9 @@ void FormRunner::LoadFormStream(IStream* stream)
         return;
     RequireOk(built);
     m_layOut();
-    m_form->Window().Show(true);
+    // Each item is erased when it is painted, not all of them in a round of their own beforehand.
+    SetWindowPos(m_form->Window(), nullptr, 0, 0, 0, 0,
+                 SWP_SHOWWINDOW | SWP_DEFERERASE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormRunner::BuildForm(IStream* stream, LoadNumber load)

@@ -10,7 +10,8 @@ namespace qv::AxFormViewer
 CItemInfo::CItemInfo(const CFormItemRecord& record, IStream* data, HWND form, FormColors colors)
     : m_name(record.name), m_tag(record.tag)
 {
-    Require(m_host.Create({.parent = form}));
+    // The window would add this style by itself, at a cost that counts on a large form.
+    Require(m_host.Create({.parent = form, .exStyle = WS_EX_CONTROLPARENT}));
     m_host.CreateControl(record.classId, data, colors, ItemMode::Run);
     if (MiscStatus() & OLEMISC_INVISIBLEATRUNTIME)
         m_host.Window().Show(false);

@@ -132,8 +132,9 @@ HRESULT ControlSite::ActivateAx(Loading loading, IStream* stream)
             if (FAILED(activated) && !(m_miscStatus & OLEMISC_INVISIBLEATRUNTIME))
                 return activated;
             Require(Window());
-            RedrawWindow(Window(), nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+            if (IsWindowVisible(Window()))
+                RedrawWindow(Window(), nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
         }
     }
     if (const auto withSite = Query<IObjectWithSite>(control))

@@ -92,8 +92,8 @@ bool WindowRef::Resize(SIZE size) const noexcept
 
 void WindowRef::Invalidate(bool erase) const noexcept
 {
-    // To InvalidateRect, no window means every window.
-    if (m_window)
+    // To InvalidateRect, no window means every window. A hidden one is not worth the call.
+    if (IsWindowVisible(m_window))
         InvalidateRect(m_window, nullptr, erase);
 }
 
