@@ -25,6 +25,14 @@ CPropPageAll::CPropPageAll()
       m_list(static_cast<IPropertyPage*>(this), std::bind_front(&CPropPageAll::OnListMessage, this))
 {}
 
+HRESULT CPropPageAll::Activate(HWND parent, LPCRECT rect, BOOL modal)
+{
+    const HRESULT result = PropertyPage::Activate(parent, rect, modal);
+    if (SUCCEEDED(result))
+        NoThrow([&] { m_fit.Watch(Window()); });
+    return result;
+}
+
 HRESULT CPropPageAll::OnChanged(DISPID id)
 {
     const ComPtr<IUnknown> self = Self();
@@ -83,6 +91,7 @@ void CPropPageAll::OnInitDialog()
 
 void CPropPageAll::OnDestroy()
 {
+    m_fit.Detach();
     m_editors.Abandon();
     m_notifications.Disconnect();
 }

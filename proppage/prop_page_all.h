@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/connection_point.h"
+#include "platform/compat/page_fit.h"
 #include "platform/control/property_page.h"
 #include "proppage/property_editors.h"
 #include "proppage/property_table.h"
@@ -14,6 +15,7 @@ class CPropPageAll : public Implements<PropertyPage, IPropertyNotifySink>
 public:
     CPropPageAll();
 
+    STDMETHODIMP Activate(HWND parent, LPCRECT rect, BOOL modal) override;
     // Every change has been written already.
     STDMETHODIMP Apply() override { return S_OK; }
 
@@ -41,6 +43,7 @@ private:
     void EditProperty(CPropertyInfo property, const RECT& cell);
     void RefreshProperty(DISPID id);
 
+    PageFit m_fit;
     ChildWindow m_list;
     PropertyEditors m_editors;
     PropertyTable m_properties;
