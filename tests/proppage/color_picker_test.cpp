@@ -1,0 +1,120 @@
+#include "proppage/color_palette.h"
+#include "tests/proppage/page_fixture.h"
+
+#include <colordlg.h>
+#include <commctrl.h>
+
+namespace qv::test
+{
+namespace
+{
+
+class ColorPicker : public PageFixture
+{
+protected:
+    static WindowRef Palette() { return PopupChild("Button"); }
+
+    // The grid fills the palette exactly, with gaps of two pixels.
+    static POINT CornerOf(int cell)
+    {
+        const LONG step = (Width(Palette().ClientRect()) - 2) / 8;
+        return {2 + step * (cell % 8), 2 + step * (cell / 8)};
+    }
+
+    static POINT Inside(int cell) { return {CornerOf(cell).x + 3, CornerOf(cell).y + 3}; }
+
+    Steps OpenOn(OLE_COLOR color)
+    {
+        Steps steps = Open(BackColorId);
+        steps.insert(steps.begin(), Do([=, this] {
+                                        sample->values[BackColorId] = color;
+                                        sample->notifier.Changed(BackColorId);
+                                    }).front());
+        return steps;
+    }
+
+    static Steps ExpectSelected(int selected, COLORREF color)
+    {
+        return Do([=] {
+            EXPECT_EQ(PixelAt(Palette(), Inside(selected)), color);
+            for (int cell = 0; cell < 64; ++cell)
+                EXPECT_EQ(PixelAt(Palette(), CornerOf(cell)), cell == selected ? 0xFFFFFFU : 0U) << cell;
+            EXPECT_EQ(PixelAt(Palette(), {0, 0}), 0x808080U);
+        });
+    }
+
+    static Steps ClickTab(int tab)
+    {
+        return Do([=] {
+            RECT rect{};
+            PopupChild(WC_TABCONTROLA).Send(TCM_GETITEMRECT, tab, &rect);
+            Click(PopupChild(WC_TABCONTROLA), CenterOf(rect));
+        });
+    }
+
+    static Log Written(OLE_COLOR color) { return {"I4 " + std::to_string(static_cast<LONG>(color))}; }
+};
+
+TEST_F(ColorPicker, ChoosesTheCellOnWhichTheButtonIsReleased)
+{
+    InFrame({OpenOn(0xFF0000), ExpectSelected(22, 0xFF0000), Do([&] {
+                 const RECT popup = PopupWindow().ScreenRect();
+                 EXPECT_EQ(popup.right, ValueCell(BackColorId).right);
+                 EXPECT_EQ(popup.top, ValueCell(BackColorId).bottom);
+                 MoveMouse(Palette(), Inside(1));
+                 Press();
+             }),
+             ExpectSelected(1, 0xC0C0FF), Do([] { MoveMouse(Palette(), Inside(42)); }), ExpectSelected(42, 0x404080),
+             Do([] { Release(); }), ExpectWrites(Written(0x404080))});
+}
+
+TEST_F(ColorPicker, KeepsOtherColorsInItsCustomCells)
+{
+    InFrame({OpenOn(0x123456), ExpectSelected(48, 0x123456), ClickAway(), ExpectWrites(Written(0x123456)),
+             OpenOn(0x654321), ExpectSelected(49, 0x654321), Do([] { Click(Palette(), Inside(48)); }),
+             ExpectWrites(Written(0x123456))});
+}
+
+TEST(Palette, HasNoCellForANewColorOnceTheCustomOnesAreUsed)
+{
+    ColorPalette palette;
+    for (int color = 1; color <= 16; ++color)
+        EXPECT_EQ(palette.CellFor(color), 47 + color);
+    EXPECT_EQ(palette.CellFor(17), std::nullopt);
+    EXPECT_EQ(palette.CellFor(16), 63);
+}
+
+TEST_F(ColorPicker, OffersTheSystemsColorsOnItsSecondTab)
+{
+    const auto shows = [](std::string_view shown, std::string_view hidden) {
+        return Until([=] { return IsWindowVisible(PopupChild(shown)) && !IsWindowVisible(PopupChild(hidden)); });
+    };
+    InFrame({OpenOn(0x80000005), shows("ListBox", "Button"), Do([] {
+                 const WindowRef list = PopupChild("ListBox");
+                 EXPECT_EQ(list.Send(LB_GETCOUNT), 25);
+                 RECT row = ItemRect(list, 5);
+                 row.left += Height(row);
+                 EXPECT_TRUE(Reads(list, row, " Window Background", true));
+                 EXPECT_EQ(PixelAt(list, {4, CenterOf(ItemRect(list, 2)).y}), GetSysColor(COLOR_ACTIVECAPTION));
+             }),
+             ClickTab(0), shows("Button", "ListBox"), ClickTab(1), shows("ListBox", "Button"), ClickEntry(2),
+             ExpectWrites(Written(0x80000002))});
+}
+
+TEST_F(ColorPicker, OpensTheColorDialogOnARightClickOnACustomCell)
+{
+    const auto rightClick = [](int cell) { return Do([=] { Click(Palette(), Inside(cell), Button::Right); }); };
+    const auto dialog = [] { return FindTopLevel("Color"); };
+    const auto answer = [&](int button) {
+        return Do([=] {
+            SetDlgItemInt(dialog(), COLOR_GREEN, 0x80, FALSE);
+            Click(GetDlgItem(dialog(), button), {5, 5});
+        });
+    };
+    InFrame({OpenOn(0x123456), rightClick(47), Do([&] { EXPECT_FALSE(dialog()); }), rightClick(48), Until(dialog),
+             UntilClosed(), answer(IDCANCEL), ExpectWrites(Written(0x123456)), //
+             Open(BackColorId), rightClick(48), Until(dialog), answer(IDOK), ExpectWrites(Written(0x128056))});
+}
+
+} // namespace
+} // namespace qv::test
