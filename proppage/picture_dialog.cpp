@@ -1,5 +1,7 @@
 #include "proppage/picture_dialog.h"
 
+#include "platform/compat/metafile_picture.h"
+
 #include <commdlg.h>
 
 #include <cstring>
@@ -36,7 +38,7 @@ ComPtr<IPictureDisp> Adopt(UINT type, PICTDESC& description, Image* image, Destr
     return picture;
 }
 
-ComPtr<IPictureDisp> LoadPicture(const char* path)
+ComPtr<IPictureDisp> LoadPictureFile(const char* path)
 {
     const char* const extension = std::strrchr(path, '.');
     Require(extension);
@@ -54,7 +56,8 @@ ComPtr<IPictureDisp> LoadPicture(const char* path)
     }
     Require(_stricmp(extension, ".emf") == 0);
     description.emf.hemf = GetEnhMetaFileA(path);
-    return Adopt(PICTYPE_ENHMETAFILE, description, description.emf.hemf, DeleteEnhMetaFile);
+    return WithMetafileSize(Adopt(PICTYPE_ENHMETAFILE, description, description.emf.hemf, DeleteEnhMetaFile),
+                            description.emf.hemf);
 }
 
 } // namespace
@@ -71,7 +74,7 @@ ComPtr<IPictureDisp> AskForPicture(HWND owner)
     dialog.lpstrFile = path;
     dialog.nMaxFile = longestPath;
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
-    return GetOpenFileNameA(&dialog) ? LoadPicture(path) : nullptr;
+    return GetOpenFileNameA(&dialog) ? LoadPictureFile(path) : nullptr;
 }
 
 ComPtr<IPictureDisp> CreateEmptyPicture()

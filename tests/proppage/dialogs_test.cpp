@@ -104,8 +104,7 @@ TEST_F(SystemDialogs, TheFileDialogLoadsAPictureByItsExtension)
     const RECT frame{0, 0, 2540, 1270};
     DeleteEnhMetaFile(CloseEnhMetaFile(CreateEnhMetaFileW(nullptr, (folder / L"a.emf").c_str(), &frame, nullptr)));
     InFrame({Load(L"a.BMP"), ExpectPicture("<Bitmap> - 24x10"), Load(L"a.ico"), ExpectPicture("<Icon> - 16x16"),
-             Load(L"a.emf"), ExpectWrites({"DISPATCH by reference"})});
-    EXPECT_EQ(GetNumber(sample->values[PictureId].pdispVal, L"Type"), PICTYPE_ENHMETAFILE);
+             Load(L"a.emf"), ExpectPicture("<Enhanced Metafile> - 96x48")});
 }
 
 TEST_F(SystemDialogs, TheFileDialogWritesNothingWithoutAPicture)

@@ -202,14 +202,15 @@ TEST_F(PropertyList, LetsGoOfItsObjectWhenItIsGivenAnother)
 TEST_F(PropertyList, WritesThroughADualInterfaceAndIsNeverDirty)
 {
     const auto control = CreateObject<IDispatch>(CLSID_Fixture);
+    Put(control.Get(), L"BackColor", ULONG{0x80000001});
     PageSpy site = PageOn({control.Get()});
-    Play({Open(IdOf(control.Get(), L"Number")), Do([] { TypeText("7"); }), ClickAway(), UntilClosed(),
-          Open(BackColorId), Do([] {
-              Click(PopupChild("Button"), {5, 5});
-          }),
-          UntilClosed()});
+    const DISPID number = IdOf(control.Get(), L"Number");
+    Play({Open(number), Do([] { TypeText("7"); }), ClickAway(), UntilClosed(),       //
+          Open(number), Do([] { TypeText("refused"); }), ClickAway(), UntilClosed(), //
+
+          Open(BackColorId), ClickEntry(2), UntilClosed()});
     EXPECT_EQ(GetNumber(control.Get(), L"Number"), 70);
-    EXPECT_EQ(GetNumber(control.Get(), L"BackColor"), 0xFFFFFF);
+    EXPECT_TRUE(ValueReads(BackColorId, " &H80000002&"));
     EXPECT_EQ(site.Take(), Log{});
     EXPECT_EQ(site.Page()->IsPageDirty(), S_FALSE);
     EXPECT_EQ(site.Page()->Apply(), S_OK);
