@@ -85,7 +85,9 @@ void Container::Deactivate() const
 
 SystemContainer::SystemContainer(HWND parent, REFCLSID classId, const RECT& rect)
 {
-    Require(Export<BOOL WINAPI()>(SystemContainerLibrary(), "AtlAxWinInit")());
+    // Only the first call succeeds.
+    static const bool initialized = Export<BOOL WINAPI()>(SystemContainerLibrary(), "AtlAxWinInit")();
+    Require(initialized);
     m_window =
         CreatePlainWindow("AtlAxWin100", {.parent = parent, .rect = rect, .name = ToAnsi(GuidText(classId)).c_str()});
     Require(m_window);
