@@ -7,9 +7,7 @@ namespace qv
 
 std::optional<HRESULT> TranslateEditKey(MSG& key, WindowRef edit, WindowRef control, HACCEL accelerators) noexcept
 {
-    // Page Up, Page Down, End, Home and the four arrows.
-    const bool movesCaret = key.wParam >= VK_PRIOR && key.wParam <= VK_DOWN;
-    if (movesCaret || key.wParam == VK_DELETE)
+    if (IsNavigationKey(key.wParam) || key.wParam == VK_DELETE)
         edit.Send(key.message, key.wParam, key.lParam);
     else if (!TranslateAcceleratorA(control, accelerators, &key))
         return std::nullopt;

@@ -6,6 +6,12 @@
 namespace qv
 {
 
+// Page Up, Page Down, End, Home and the four arrows.
+constexpr bool IsNavigationKey(WPARAM key) noexcept
+{
+    return key >= VK_PRIOR && key <= VK_DOWN;
+}
+
 // The pre-translation of a WM_KEYDOWN. Caret keys and Delete go straight to `edit`, before the container
 // can take them for itself; the keys of the table become commands to `control`. Nothing for any other.
 std::optional<HRESULT> TranslateEditKey(MSG& key, WindowRef edit, WindowRef control, HACCEL accelerators) noexcept;
