@@ -2,6 +2,7 @@
 
 #include "platform/com/dispatch.h"
 #include "platform/com/stream.h"
+#include "platform/compat/null_text.h"
 #include "platform/control/variant_stream.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ Variant ValueOf(IDispatch* object, const PersistedProperty& property)
 {
     Variant value;
     RequireOk(GetProperty(object, property.id, value));
+    RestoreNullText(object, property.id, value);
     return value;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/control/variant_stream.h"
 
 #include "platform/com/stream.h"
+#include "platform/compat/picture_stream.h"
 
 namespace qv
 {
@@ -60,12 +61,32 @@ Bstr ReadText(IStream* stream)
     return Bstr(text);
 }
 
+CLSID ClassOf(IPersistStream& object)
+{
+    CLSID classId{};
+    RequireOk(object.GetClassID(&classId));
+    return classId;
+}
+
 void WriteObject(IStream* stream, IUnknown* object)
 {
-    if (object)
-        RequireOk(OleSaveToStream(RequireInterface<IPersistStream>(object).Get(), stream));
-    else
-        WriteValue(stream, CLSID_NULL);
+    if (!object)
+        return WriteValue(stream, CLSID_NULL);
+    const auto persisted = RequireInterface<IPersistStream>(object);
+    if (ClassOf(*persisted) != CLSID_StdPicture)
+        return RequireOk(OleSaveToStream(persisted.Get(), stream));
+    WriteValue(stream, CLSID_StdPicture);
+    SavePicture(object, stream, TRUE);
+}
+
+// The standard font is ten bytes of version and attributes, then the length of its name and the name.
+void RequireWholeFont(IStream* stream)
+{
+    constexpr unsigned nameLengthPlace = 10;
+    const std::uint64_t start = StreamPosition(stream);
+    SeekTo(stream, start + nameLengthPlace);
+    RequireRemaining(stream, ReadValue<BYTE>(stream));
+    SeekTo(stream, start);
 }
 
 ComPtr<IUnknown> ReadObject(IStream* stream, REFIID iid)
@@ -75,7 +96,16 @@ ComPtr<IUnknown> ReadObject(IStream* stream, REFIID iid)
         return nullptr;
     ComPtr<IUnknown> object;
     RequireOk(CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, iid, object.PutVoid()));
-    RequireOk(RequireInterface<IPersistStream>(object)->Load(stream));
+
+    // The object is asked, because the standard classes answer to older identifiers too.
+    const auto persisted = RequireInterface<IPersistStream>(object);
+    const CLSID actualClass = ClassOf(*persisted);
+    if (actualClass == CLSID_StdFont)
+        RequireWholeFont(stream);
+    if (actualClass == CLSID_StdPicture)
+        LoadPicture(*persisted, stream);
+    else
+        RequireOk(persisted->Load(stream));
     return object;
 }
 
