@@ -1,0 +1,103 @@
+#include "controls/classes.h"
+#include "controls/item_list.h"
+#include "platform/window/code_page.h"
+
+namespace qv
+{
+namespace
+{
+
+constexpr WPARAM NoItem = static_cast<WPARAM>(-1);
+
+constexpr ItemMessages ListItems{LB_FINDSTRINGEXACT, LB_ADDSTRING, LB_DELETESTRING, LB_RESETCONTENT};
+
+constexpr PersistedProperty PropertyMap[] = {
+    {L"Enabled", DISPID_ENABLED}, {L"BackColor", DISPID_BACKCOLOR}, {L"ForeColor", DISPID_FORECOLOR},
+    {L"Font", DISPID_FONT},       {L"Sorted", DISPID_QV_SORTED},
+};
+
+// Null when nothing is selected.
+Bstr SelectedText(WindowRef list)
+{
+    const LRESULT index = list.Send(LB_GETCURSEL);
+    if (index == LB_ERR)
+        return {};
+    const LRESULT room = list.Send(LB_GETTEXTLEN, index);
+    Require(room != LB_ERR, E_FAIL);
+    std::string text(room, '\0');
+    const LRESULT length = list.Send(LB_GETTEXT, index, text.data());
+    Require(length != LB_ERR, E_FAIL);
+    return Bstr(ToWide(text.substr(0, length)));
+}
+
+class CQvListBox : public ItemList<IQvListBox, ListItems>
+{
+public:
+    CQvListBox() : ItemList(ControlClass{CLSID_CQvListBox, DIID__IQvListBoxEvents, PropertyMap}) {}
+
+    STDMETHODIMP get_Redraw(VARIANT_BOOL* redraw) override
+    {
+        return redraw && !Child() ? E_FAIL : CopyOut(redraw, Redraw);
+    }
+
+    STDMETHODIMP put_Redraw(VARIANT_BOOL redraw) override
+    {
+        return ChangeProperty(DISPID_QV_REDRAW, [&] {
+            Require(IsBoolean(redraw), E_INVALIDARG);
+            RequireChild().Send(WM_SETREDRAW, redraw != VARIANT_FALSE);
+            if (redraw)
+                Child().Invalidate(true);
+            Redraw = redraw;
+        });
+    }
+
+    STDMETHODIMP get_SelectedItem(BSTR* text) override
+    {
+        return CopyTextOut(text, [&] { return SelectedText(RequireChild()); });
+    }
+
+    STDMETHODIMP put_SelectedItem(BSTR text) override
+    {
+        return ChangeUnasked(DISPID_QV_SELECTEDITEM, [&] {
+            const WindowRef list = RequireChild();
+            // Clearing the selection is answered with LB_ERR although it works.
+            if (TextOf(text).empty())
+                list.Send(LB_SETCURSEL, NoItem);
+            else
+                Require(list.Send(LB_SETCURSEL, ListItems.IndexOf(list, text)) != LB_ERR, E_FAIL);
+        });
+    }
+
+    STDMETHODIMP get__Default(BSTR* text) override { return get_SelectedItem(text); }
+    STDMETHODIMP put__Default(BSTR text) override { return put_SelectedItem(text); }
+
+private:
+    ChildDescription DescribeChild() const override
+    {
+        constexpr DWORD style = WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | LBS_NOTIFY;
+        return {"ListBox", Sorted ? style | LBS_SORT : style, WS_EX_CLIENTEDGE, FieldId};
+    }
+
+    Reply OnMessage(const Message& message) override
+    {
+        if (IsFieldNotification(message, LBN_SELCHANGE))
+            return OnUserChange(DISPID_QV_SELECTEDITEM, DISPID_QV_CHANGE);
+        return ItemList::OnMessage(message);
+    }
+
+    std::optional<HRESULT> PreTranslateAccelerator(MSG& message) override
+    {
+        if (!IsKeyForChild(message) || !IsNavigationKey(message.wParam))
+            return std::nullopt;
+        Child().Send(message.message, message.wParam, message.lParam);
+        return S_OK;
+    }
+
+    VARIANT_BOOL Redraw = VARIANT_TRUE;
+};
+
+} // namespace
+
+const CreateFunction CreateQvListBox = CreateInstance<CQvListBox>;
+
+} // namespace qv

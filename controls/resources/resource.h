@@ -1,0 +1,12 @@
+#pragma once
+
+#define IDB_TOOLBOX 1
+#define IDS_PROJECT_NAME 100
+#define IDR_CONTROL 101
+#define IDR_TEXT_BOX_KEYS 201
+#define IDR_COMBO_BOX_KEYS 202
+
+#define ID_CUT 32768
+#define ID_COPY 32769
+#define ID_PASTE 32770
+#define ID_UNDO 32771
