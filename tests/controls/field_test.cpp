@@ -1,0 +1,193 @@
+#include "platform/control/font.h"
+#include "tests/controls/placed.h"
+
+namespace qv::test
+{
+namespace
+{
+
+Bstr B(std::wstring_view text)
+{
+    return Bstr(text);
+}
+
+template <class Interface>
+void ExpectItemRules(REFCLSID classId, UINT countMessage, UINT findMessage)
+{
+    const auto inactive = CreateObject<Interface>(classId);
+    EXPECT_EQ(inactive->AddItem(nullptr), E_INVALIDARG);
+    EXPECT_EQ(inactive->RemoveItem(B(L"").Get()), E_INVALIDARG);
+    EXPECT_EQ(inactive->AddItem(B(L"a").Get()), E_FAIL);
+    EXPECT_EQ(inactive->Clear(), E_FAIL);
+    EXPECT_EQ(inactive->put__Default(nullptr), E_FAIL);
+    EXPECT_EQ(inactive->get__Default(Bstr().Put()), E_FAIL);
+    EXPECT_EQ(inactive->get__Default(nullptr), E_POINTER);
+
+    const Placed<Interface> list(classId, {120, 60});
+    const auto addBoth = [&] {
+        EXPECT_EQ(list->AddItem(B(L"pear").Get()), S_OK);
+        EXPECT_EQ(list->AddItem(B(L"pea").Get()), S_OK);
+        return list.Child().Send(findMessage, -1, "pear");
+    };
+    list->put_Sorted(VARIANT_TRUE);
+    EXPECT_EQ(addBoth(), 0);
+    EXPECT_EQ(list->AddItem(B(L"PEAR").Get()), E_FAIL);
+    EXPECT_EQ(list->RemoveItem(B(L"pe").Get()), E_FAIL);
+    EXPECT_EQ(list->RemoveItem(B(L"Pea").Get()), S_OK);
+    EXPECT_EQ(list.Child().Send(countMessage), 1);
+
+    list.container.Deactivate();
+    list.container.Activate();
+    EXPECT_EQ(addBoth(), 1);
+    EXPECT_EQ(list->Clear(), S_OK);
+    EXPECT_EQ(list.Child().Send(countMessage), 0);
+}
+
+TEST(Items, AreUniqueLiveInTheWindowAndAreSortedFromTheNextActivation)
+{
+    ExpectItemRules<IQvComboBox>(CLSID_CQvComboBox, CB_GETCOUNT, CB_FINDSTRINGEXACT);
+    ExpectItemRules<IQvListBox>(CLSID_CQvListBox, LB_GETCOUNT, LB_FINDSTRINGEXACT);
+}
+
+TEST(ComboBox, TellsTypingFromPickingAndIsSilentAboutPuts)
+{
+    Placed<IQvComboBox> combo(CLSID_CQvComboBox, {120, 60});
+    combo->AddItem(B(L"one").Get());
+    combo->AddItem(B(L"two").Get());
+    combo.Put(L"Text", L"x");
+    EXPECT_EQ(combo.events.Take(), Log{});
+
+    Click(combo.Window(), {80, 10});
+    PressKeys({VK_HOME});
+    PressKeys({VK_DELETE});
+    TypeText("ab");
+    EXPECT_EQ(combo.events.Take(), (Log{"EditChange", "EditChange", "EditChange"}));
+    EXPECT_EQ(combo.Text(), L"ab");
+
+    std::wstring picked;
+    combo.events.react = [&](auto&) {
+        picked = combo.Text();
+        return S_OK;
+    };
+    Click(combo.Window(), {112, 10});
+    const LONG row = combo.Child().Send(CB_GETITEMHEIGHT);
+    Click(combo.Window(), {20, combo.Child().ClientRect().bottom + row + row / 2});
+    EXPECT_EQ(combo.events.Take(), Log{"SelectionChange"});
+    EXPECT_EQ(picked, L"two");
+}
+
+TEST(ComboBox, UsesTheClipboardHasNoUndoAndFillsWhatItLeavesUncovered)
+{
+    const Placed<IQvComboBox> combo(CLSID_CQvComboBox, {120, 60});
+    combo->put_FillColor(Green);
+    EXPECT_EQ(combo.Pixel(60, 55), Green);
+
+    combo.Put(L"Text", L"ab");
+    SetFocus(combo.Window());
+    PressKeys({VK_CONTROL, 'X'});
+    EXPECT_EQ(combo.Text(), L"");
+    PressKeys({VK_CONTROL, 'V'});
+    PressKeys({VK_CONTROL, 'V'});
+    PressKeys({VK_CONTROL, 'Z'});
+    EXPECT_EQ(combo.Text(), L"abab");
+}
+
+TEST(ListBox, SelectsByTextAndRaisesChangeForTheUserOnly)
+{
+    Placed<IQvListBox> list(CLSID_CQvListBox, {120, 60});
+    list->AddItem(B(L"one").Get());
+    list->AddItem(B(L"two").Get());
+    PropertySpy sink(list.control.Get());
+
+    EXPECT_EQ(list.Put(L"SelectedItem", L"TWO"), S_OK);
+    EXPECT_EQ(list.Put(L"SelectedItem", L"three"), E_FAIL);
+    EXPECT_EQ(list.Text(L"SelectedItem"), L"two");
+    EXPECT_EQ(sink.Take(), Log{"changed 1011"});
+    EXPECT_EQ(list->put_SelectedItem(nullptr), S_OK);
+    Bstr none(L"x");
+    EXPECT_EQ(list->get_SelectedItem(none.Put()), S_OK);
+    EXPECT_EQ(none.Get(), nullptr);
+    EXPECT_EQ(list.events.Take(), Log{});
+
+    Click(list.Window(), {20, 6});
+    EXPECT_EQ(list.Text(L"SelectedItem"), L"one");
+    PressKeys({VK_DOWN});
+    EXPECT_EQ(list.Text(L"SelectedItem"), L"two");
+    EXPECT_EQ(list.events.Take(), (Log{"Change", "Change"}));
+}
+
+TEST(ListBox, ShowsNewItemsOnlyWhenRedrawIsOnAgain)
+{
+    const Placed<IQvListBox> list(CLSID_CQvListBox, {120, 60});
+    list->put_BackColor(Blue);
+    list->put_ForeColor(Red);
+    EXPECT_EQ(list.Pixel(60, 30), Blue);
+    EXPECT_EQ(list->put_Redraw(1), E_INVALIDARG);
+    EXPECT_EQ(list->put_Redraw(VARIANT_FALSE), S_OK);
+    list->AddItem(B(L"one").Get());
+    EXPECT_EQ(list.Ink(), RECT{});
+    EXPECT_EQ(list->put_Redraw(VARIANT_TRUE), S_OK);
+    EXPECT_NE(list.Ink(), RECT{});
+
+    list.container.Deactivate();
+    VARIANT_BOOL redraw = VARIANT_FALSE;
+    EXPECT_EQ(list->get_Redraw(&redraw), E_FAIL);
+    EXPECT_EQ(list->put_Redraw(VARIANT_TRUE), E_FAIL);
+}
+
+TEST(TextBox, RaisesChangeForEachEditAndKeepsTabAndTheClipboardKeys)
+{
+    Placed<IQvTextBox> box(CLSID_CQvTextBox, {120, 60});
+    box.Put(L"Text", L"z");
+    EXPECT_EQ(box.events.Take(), Log{});
+    SetFocus(box.Window());
+    TypeText("a\t\r");
+    EXPECT_EQ(box.Text(), L"a\t\r\nz");
+    EXPECT_EQ(box.events.Take(), (Log{"Change", "Change", "Change"}));
+
+    PressKeys({VK_SHIFT, VK_END});
+    PressKeys({VK_CONTROL, 'C'});
+    PressKeys({VK_DELETE});
+    EXPECT_EQ(box.Text(), L"a\t\r\n");
+    PressKeys({VK_CONTROL, 'Z'});
+    PressKeys({VK_END});
+    PressKeys({VK_CONTROL, 'V'});
+    EXPECT_EQ(box.Text(), L"a\t\r\nzz");
+}
+
+TEST(TextBox, KeepsItsTextAcrossActivationWhoeverReadsItMeanwhile)
+{
+    const Placed<IQvTextBox> box(CLSID_CQvTextBox, {120, 60});
+    EXPECT_TRUE(SavedBytes(box.control.Get()).ends_with(Hex("0800 02000000 0000")));
+    SetFocus(box.Window());
+    TypeText("typed");
+    box.container.Deactivate();
+    EXPECT_EQ(box.Text(), L"typed");
+
+    PropertySpy browser(box.control.Get());
+    browser.react = [&](auto&) {
+        EXPECT_EQ(box.Text(), L"typed");
+        return S_OK;
+    };
+    box.container.Activate();
+    EXPECT_EQ(box.Child().Text(), L"typed");
+}
+
+TEST(TextBox, ShowsItsColorsAndFont)
+{
+    const Placed<IQvTextBox> box(CLSID_CQvTextBox, {120, 60});
+    box.WriteRedOnBlue(L"H");
+    const RECT small = box.Ink();
+    EXPECT_NE(small, RECT{});
+
+    const ComPtr<IFontDisp> font = CreateDefaultFont();
+    Put(font.Get(), L"Name", L"Tahoma");
+    Put(font.Get(), L"Size", 24);
+    PropertySpy sink(box.control.Get());
+    EXPECT_EQ(box->put_Font(font.Get()), S_OK);
+    EXPECT_EQ(sink.Take(), (Log{"request -512", "request -512", "changed -512", "changed -512"}));
+    EXPECT_GT(Height(box.Ink()), 2 * Height(small));
+}
+
+} // namespace
+} // namespace qv::test
