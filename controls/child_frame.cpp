@@ -46,11 +46,6 @@ WindowRef ChildFrame::RequireChild() const
     return Child();
 }
 
-bool ChildFrame::IsKeyForChild(const MSG& message) const noexcept
-{
-    return message.message == WM_KEYDOWN && Child().ContainsFocus();
-}
-
 HRESULT ChildFrame::SetEnabled(VARIANT_BOOL enabled) noexcept
 {
     return ChangeProperty(DISPID_ENABLED, [&] {

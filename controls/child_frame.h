@@ -38,9 +38,6 @@ protected:
     // For what lives in the child alone: throws E_FAIL without one.
     WindowRef RequireChild() const;
 
-    // Whether a key has gone down with the focus on the child or inside it.
-    bool IsKeyForChild(const MSG& message) const noexcept;
-
     HRESULT SetEnabled(VARIANT_BOOL enabled) noexcept;
 
     VARIANT_BOOL Enabled = VARIANT_TRUE;

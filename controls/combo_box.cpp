@@ -1,5 +1,4 @@
 #include "controls/classes.h"
-#include "controls/clipboard_keys.h"
 #include "controls/item_list.h"
 #include "controls/resources/resource.h"
 
@@ -53,7 +52,7 @@ private:
     void OnChildCreated() override
     {
         ItemList::OnChildCreated();
-        m_keys.Load(IDR_COMBO_BOX_KEYS);
+        m_keys.Load();
     }
 
     SIZE ChildSize(SIZE control) const override { return {control.cx, DroppedHeight}; }
@@ -87,17 +86,17 @@ private:
         // There is no undo here, but the key must not undo something of the container's either.
         if (message.id == WM_COMMAND && message.Command() == ID_UNDO)
             return 0;
-        const Reply performed = ClipboardKeys::Perform(message, Child());
+        const Reply performed = m_keys.Perform(message, Child());
         return performed ? performed : ItemList::OnMessage(message);
     }
 
     std::optional<HRESULT> PreTranslateAccelerator(MSG& message) override
     {
-        return IsKeyForChild(message) ? m_keys.Translate(message, message.hwnd, Window()) : std::nullopt;
+        return IsKeyFor(Child(), message) ? m_keys.Translate(message, message.hwnd, Window()) : std::nullopt;
     }
 
     OLE_COLOR FillColor = SystemColor(COLOR_BTNFACE);
-    ClipboardKeys m_keys;
+    EditKeys m_keys{{IDR_COMBO_BOX_KEYS, ID_CUT, ID_COPY, ID_PASTE, ID_UNDO}};
 };
 
 } // namespace

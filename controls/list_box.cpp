@@ -87,10 +87,9 @@ private:
 
     std::optional<HRESULT> PreTranslateAccelerator(MSG& message) override
     {
-        if (!IsKeyForChild(message) || !IsNavigationKey(message.wParam))
+        if (!IsKeyFor(Child(), message) || !IsNavigationKey(message.wParam))
             return std::nullopt;
-        Child().Send(message.message, message.wParam, message.lParam);
-        return S_OK;
+        return KeepKey(Child(), message);
     }
 
     VARIANT_BOOL Redraw = VARIANT_TRUE;

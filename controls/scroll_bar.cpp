@@ -1,6 +1,7 @@
 #include "controls/child_frame.h"
 #include "controls/classes.h"
 #include "controls/scroll_range.h"
+#include "platform/control/edit_child.h"
 
 namespace qv
 {
@@ -169,7 +170,7 @@ private:
     std::optional<HRESULT> PreTranslateAccelerator(MSG& message) override
     {
         const std::optional<UINT> request = RequestOf(message.wParam);
-        if (!this->IsKeyForChild(message) || !request)
+        if (!IsKeyFor(this->Child(), message) || !request)
             return std::nullopt;
         const LONG value = Range().Nearest(Requested(*request, 0));
         if (value != Value && SUCCEEDED(put_Value(value)))

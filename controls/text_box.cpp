@@ -1,5 +1,4 @@
 #include "controls/classes.h"
-#include "controls/clipboard_keys.h"
 #include "controls/field_control.h"
 #include "controls/resources/resource.h"
 
@@ -49,7 +48,7 @@ private:
         m_childHasText = false;
         FieldControl::OnChildCreated();
         RequireOk(put_Text(Text.Get()));
-        m_keys.Load(IDR_TEXT_BOX_KEYS);
+        m_keys.Load();
     }
 
     void TakeChildText()
@@ -64,24 +63,21 @@ private:
             TakeChildText();
         if (IsFieldNotification(message, EN_CHANGE))
             return OnUserChange(DISPID_TEXT, DISPID_QV_CHANGE);
-        const Reply performed = ClipboardKeys::Perform(message, Child());
+        const Reply performed = m_keys.Perform(message, Child());
         return performed ? performed : FieldControl::OnMessage(message);
     }
 
     std::optional<HRESULT> PreTranslateAccelerator(MSG& message) override
     {
-        if (!IsKeyForChild(message))
+        if (!IsKeyFor(Child(), message))
             return std::nullopt;
-        if (message.wParam != VK_TAB)
-            return m_keys.Translate(message, Child(), Window());
-        Child().Send(EM_REPLACESEL, TRUE, "\t");
-        return S_OK;
+        return message.wParam == VK_TAB ? InsertTab(Child()) : m_keys.Translate(message, Child(), Window());
     }
 
     Bstr Text;
     // A new child is empty for a while, and the sinks that are told of other properties may read Text then.
     bool m_childHasText = false;
-    ClipboardKeys m_keys;
+    EditKeys m_keys{{IDR_TEXT_BOX_KEYS, ID_CUT, ID_COPY, ID_PASTE, ID_UNDO}};
 };
 
 } // namespace

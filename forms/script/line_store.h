@@ -26,9 +26,9 @@ public:
 protected:
     virtual WindowRef EditWindow() const noexcept = 0;
 
+private:
     bool IsLocked() const noexcept { return LockCount != 0; }
 
-private:
     template <class Body>
     HRESULT WithLines(Body&& body) noexcept;
 

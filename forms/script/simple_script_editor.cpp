@@ -3,7 +3,6 @@
 #include "forms/foundation/hresult.h"
 #include "forms/foundation/shared_handlers.h"
 #include "forms/resources/resource.h"
-#include "platform/control/edit_child.h"
 #include "platform/control/font.h"
 
 namespace qv::AxSimpleScriptEditor
@@ -31,7 +30,8 @@ constexpr PersistedProperty PropertyMap[] = {
 } // namespace
 
 CSimpleScriptEditor::CSimpleScriptEditor()
-    : Implements(ControlClass{CLSID_SimpleScriptEditor, DIID__ISimpleScriptEditorEvents, PropertyMap})
+    : Implements(ControlClass{CLSID_SimpleScriptEditor, DIID__ISimpleScriptEditorEvents, PropertyMap}),
+      Accelerators({IDR_SCRIPT_EDITOR_KEYS, ID_CUT, ID_COPY, ID_PASTE, ID_UNDO})
 {}
 
 HRESULT CSimpleScriptEditor::FinalConstruct()
@@ -154,14 +154,11 @@ HRESULT CSimpleScriptEditor::OnDraw(const Canvas& canvas, const RECT& bounds)
 
 std::optional<HRESULT> CSimpleScriptEditor::PreTranslateAccelerator(MSG& message)
 {
-    if (message.message != WM_KEYDOWN || !EditWindow().ContainsFocus())
+    if (!IsKeyFor(EditWindow(), message))
         return std::nullopt;
-    if (message.wParam != VK_TAB)
-        return TranslateEditKey(message, EditWindow(), Window(), Accelerators);
-    // Being read-only does not keep EM_REPLACESEL out.
-    if (!IsLocked())
-        EditWindow().Send(EM_REPLACESEL, TRUE, "\t");
-    return S_OK;
+    if (message.wParam == VK_TAB)
+        return InsertTab(EditWindow());
+    return Accelerators.Translate(message, EditWindow(), Window());
 }
 
 Reply CSimpleScriptEditor::OnMessage(const Message& message)
@@ -193,35 +190,16 @@ LRESULT CSimpleScriptEditor::OnCreate()
     EditWindow().Send(EM_SETLIMITTEXT, NoTextLimit);
     ApplyFont(Font.Get());
     EnableWindow(EditWindow(), IsUserMode());
-    Accelerators = LoadAcceleratorsA(Module::Instance(), MAKEINTRESOURCEA(IDR_SCRIPT_EDITOR_KEYS));
-    Require(Accelerators);
+    Accelerators.Load();
     return 0;
 }
 
 Reply CSimpleScriptEditor::OnCommand(const Message& message)
 {
-    switch (message.Command())
-    {
-    case EditId:
-        if (message.Notification() != EN_CHANGE)
-            return Unhandled;
-        SetModified(true);
-        return 0;
-    case ID_CUT:
-        Cut();
-        return 0;
-    case ID_COPY:
-        Copy();
-        return 0;
-    case ID_PASTE:
-        Paste();
-        return 0;
-    case ID_UNDO:
-        Undo();
-        return 0;
-    default:
-        return Unhandled;
-    }
+    if (message.Command() != EditId || message.Notification() != EN_CHANGE)
+        return Accelerators.Perform(message, EditWindow());
+    SetModified(true);
+    return 0;
 }
 
 } // namespace qv::AxSimpleScriptEditor

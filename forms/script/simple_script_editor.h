@@ -2,6 +2,7 @@
 
 #include "forms/script/line_store.h"
 #include "platform/control/control.h"
+#include "platform/control/edit_child.h"
 #include "platform/window/subclass.h"
 
 namespace qv::AxSimpleScriptEditor
@@ -50,7 +51,7 @@ private:
     void ApplyFont(IFontDisp* font) const;
 
     ChildWindow EditControl{static_cast<ISimpleScriptEditor*>(this)};
-    HACCEL Accelerators = nullptr;
+    EditKeys Accelerators;
     bool Modified = false;
     VARIANT_BOOL BorderVisible = VARIANT_TRUE;
     OLE_COLOR BackColor = SystemColor(COLOR_WINDOW);

@@ -1,17 +1,51 @@
 #include "platform/control/edit_child.h"
 
+#include "platform/com/module.h"
 #include "platform/window/canvas.h"
 
 namespace qv
 {
 
-std::optional<HRESULT> TranslateEditKey(MSG& key, WindowRef edit, WindowRef control, HACCEL accelerators) noexcept
+HRESULT KeepKey(WindowRef window, const MSG& key) noexcept
+{
+    window.Send(key.message, key.wParam, key.lParam);
+    return S_OK;
+}
+
+HRESULT InsertTab(WindowRef edit) noexcept
+{
+    // The window itself lets EM_REPLACESEL through regardless.
+    if (!(edit.Style() & ES_READONLY))
+        edit.Send(EM_REPLACESEL, TRUE, "\t");
+    return S_OK;
+}
+
+void EditKeys::Load()
+{
+    m_accelerators = LoadAcceleratorsA(Module::Instance(), MAKEINTRESOURCEA(m_table.resource));
+    Require(m_accelerators);
+}
+
+std::optional<HRESULT> EditKeys::Translate(MSG& key, WindowRef field, HWND control) const noexcept
 {
     if (IsNavigationKey(key.wParam) || key.wParam == VK_DELETE)
-        edit.Send(key.message, key.wParam, key.lParam);
-    else if (!TranslateAcceleratorA(control, accelerators, &key))
-        return std::nullopt;
-    return S_OK;
+        return KeepKey(field, key);
+    return TranslateAcceleratorA(control, m_accelerators, &key) ? std::optional(S_OK) : std::nullopt;
+}
+
+Reply EditKeys::Perform(const Message& message, WindowRef field) const noexcept
+{
+    const std::pair<UINT, UINT> actions[] = {
+        {m_table.cut, WM_CUT}, {m_table.copy, WM_COPY}, {m_table.paste, WM_PASTE}, {m_table.undo, WM_UNDO}};
+    for (const auto& [command, action] : actions)
+    {
+        if (message.id == WM_COMMAND && message.Command() == command)
+        {
+            field.Send(action);
+            return 0;
+        }
+    }
+    return Unhandled;
 }
 
 Reply ColorChild(const Message& message, OLE_COLOR back, OLE_COLOR fore, HBRUSH background) noexcept
