@@ -1,5 +1,6 @@
 #include "forms/script/script.h"
 #include "tests/forms/script/placed_editor.h"
+#include "tests/support/automation.h"
 #include "tests/support/bytes.h"
 #include "tests/support/spies.h"
 
@@ -169,6 +170,17 @@ TEST_F(ScriptObject, ADamagedSectionLeavesTheScriptAsItWas)
     EXPECT_EQ(Text(), L"precious");
     EXPECT_EQ(events.Take(), Log{});
     EXPECT_FALSE(IsReadOnly());
+}
+
+TEST_F(ScriptObject, IsReachedByNameThroughTheFormEditor)
+{
+    const Container formEditor(top.Window(), CLSID_FormEditor, Moved(Place, 0, 300));
+    const Variant handedOut = Get(formEditor.Control<IDispatch>().Get(), L"Script").As(VT_DISPATCH);
+    IDispatch* const lateBound = handedOut.pdispVal;
+    EXPECT_EQ(Put(lateBound, L"Editor", editor.Get()), S_OK);
+    Call(lateBound, L"AddEventHandlerEx", {L"Form", L"Load", L"", L"x = 1"});
+    EXPECT_EQ(Call(lateBound, L"IsEventHandled", {L"Form", L"Load"}).boolVal, VARIANT_TRUE);
+    EXPECT_NE(GetText(lateBound, L"Text").find(L"Sub Form_Load (  ) \r\nx = 1\r\n"), std::wstring::npos);
 }
 
 TEST_F(ScriptObject, FailsWithoutAUsableEditor)
