@@ -19,21 +19,24 @@ void RequirePoints(std::string_view record)
     Slice(record, start, Size{ValueAt<DWORD>(record, offsetof(EMRPOLYLINE, cptl))} * sizeof(Point));
 }
 
-// The number of points in each figure, then the points of all.
+// The number of points in each figure, then the points of all. Returns how many those are.
 template <class Count, class Point>
-void RequireFigures(std::string_view record, Size start, Size figures)
+Size RequireFigures(std::string_view record, Size start, Size figures)
 {
     Size points = 0;
     for (Size figure = 0; figure < figures; ++figure)
         points += ValueAt<Count>(record, start + figure * sizeof(Count));
     Slice(record, start + figures * sizeof(Count), points * sizeof(Point));
+    return points;
 }
 
 template <class Point>
 void RequireFigures(std::string_view record)
 {
-    RequireFigures<DWORD, Point>(record, offsetof(EMRPOLYPOLYLINE, aPolyCounts),
-                                 ValueAt<DWORD>(record, offsetof(EMRPOLYPOLYLINE, nPolys)));
+    constexpr size_t start = offsetof(EMRPOLYPOLYLINE, aPolyCounts);
+    const Size figures = ValueAt<DWORD>(record, offsetof(EMRPOLYPOLYLINE, nPolys));
+    const Size points = ValueAt<DWORD>(record, offsetof(EMRPOLYPOLYLINE, cptl));
+    Require(RequireFigures<DWORD, Point>(record, start, figures) == points);
 }
 
 void RequireText(std::string_view record, Size characterSize)
@@ -71,7 +74,7 @@ void RequireRegion(std::string_view record, size_t sizePlace, size_t start)
 void RequireObject(std::string_view record, WORD objects, bool mayBeStock = false, size_t place = sizeof(EMR))
 {
     const auto index = ValueAt<DWORD>(record, place);
-    Require(index < objects || (mayBeStock && (index & ENHMETA_STOCK_OBJECT)));
+    Require(index < objects || (mayBeStock && (index ^ ENHMETA_STOCK_OBJECT) <= DC_PEN));
 }
 
 void RequireSoundRecord(std::string_view record, WORD objects)
@@ -80,8 +83,8 @@ void RequireSoundRecord(std::string_view record, WORD objects)
     {
     case EMR_SELECTOBJECT:
     case EMR_SELECTPALETTE:
-    case EMR_DELETEOBJECT:
         return RequireObject(record, objects, true);
+    case EMR_DELETEOBJECT:
     case EMR_CREATEPEN:
     case EMR_EXTCREATEPEN:
     case EMR_CREATEBRUSHINDIRECT:
@@ -147,22 +150,51 @@ constexpr size_t FunctionPlace = sizeof(DWORD);
 constexpr size_t ArgumentsPlace = FunctionPlace + sizeof(WORD);
 constexpr WORD LastFunction = 0;
 
+// A record that only fills has one more argument in place of the bitmap.
+void RequirePackedBitmap(std::string_view record, size_t arguments, WORD usage = DIB_RGB_COLORS)
+{
+    const size_t start = ArgumentsPlace + arguments * sizeof(WORD);
+    const auto function = ValueAt<WORD>(record, FunctionPlace);
+    if ((function == META_DIBBITBLT || function == META_DIBSTRETCHBLT) && record.size() == start + sizeof(WORD))
+        return;
+    // A colour table of palette indexes is smaller than the layout says, so it is left out of the sum.
+    Require(usage == DIB_RGB_COLORS || usage == DIB_PAL_COLORS);
+    const DibLayout layout = LayoutOfDib(record.substr(start));
+    Slice(record, start + (usage == DIB_RGB_COLORS ? layout.infoSize : sizeof(BITMAPCOREHEADER)), layout.bitsSize);
+}
+
 void RequireSoundOldRecord(std::string_view record, WORD objects)
 {
-    const auto first = [&] { return ValueAt<WORD>(record, ArgumentsPlace); };
+    const auto word = [&](size_t index) { return ValueAt<WORD>(record, ArgumentsPlace + index * sizeof(WORD)); };
     switch (ValueAt<WORD>(record, FunctionPlace))
     {
     case META_SELECTOBJECT:
     case META_SELECTPALETTE:
     case META_DELETEOBJECT:
-        return Require(first() < objects);
+        return Require(word(0) < objects);
     case META_POLYGON:
     case META_POLYLINE:
-        return RequireFigures<WORD, POINTS>(record, ArgumentsPlace, 1);
+        RequireFigures<WORD, POINTS>(record, ArgumentsPlace, 1);
+        return;
     case META_POLYPOLYGON:
-        return RequireFigures<WORD, POINTS>(record, ArgumentsPlace + sizeof(WORD), first());
+        RequireFigures<WORD, POINTS>(record, ArgumentsPlace + sizeof(WORD), word(0));
+        return;
     case META_TEXTOUT:
-        return RequireFigures<WORD, char>(record, ArgumentsPlace, 1);
+        // The length, the text, and the point.
+        Slice(record, ArgumentsPlace + sizeof(WORD), word(0) + sizeof(POINTS));
+        return;
+    case META_EXTTEXTOUT:
+        // The point, the length, the options, and the text.
+        Slice(record, ArgumentsPlace + 4 * sizeof(WORD), word(2));
+        return;
+    case META_DIBCREATEPATTERNBRUSH:
+        return RequirePackedBitmap(record, 2, word(1));
+    case META_DIBBITBLT:
+        return RequirePackedBitmap(record, 8);
+    case META_DIBSTRETCHBLT:
+        return RequirePackedBitmap(record, 10);
+    case META_STRETCHDIB:
+        return RequirePackedBitmap(record, 11, word(2));
     }
 }
 
