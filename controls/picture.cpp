@@ -1,6 +1,7 @@
 #include "platform/control/picture.h"
 #include "controls/bordered.h"
 #include "controls/classes.h"
+#include "platform/compat/metafile_picture.h"
 
 namespace qv
 {
@@ -56,7 +57,7 @@ private:
         Require(IntersectClipRect(canvas, area.left, area.top, area.right, area.bottom) != ERROR);
         canvas.Fill(area, BackColor);
 
-        const auto picture = RequireInterface<IPicture>(Picture);
+        const auto picture = RequireInterface<IPicture>(WithMetafileSize(Picture));
         SHORT type = PICTYPE_NONE;
         RequireOk(picture->get_Type(&type));
         if (type == PICTYPE_UNINITIALIZED || type == PICTYPE_NONE)

@@ -56,8 +56,7 @@ ComPtr<IPictureDisp> LoadPictureFile(const char* path)
     }
     Require(_stricmp(extension, ".emf") == 0);
     description.emf.hemf = GetEnhMetaFileA(path);
-    return WithMetafileSize(Adopt(PICTYPE_ENHMETAFILE, description, description.emf.hemf, DeleteEnhMetaFile),
-                            description.emf.hemf);
+    return WithMetafileSize(Adopt(PICTYPE_ENHMETAFILE, description, description.emf.hemf, DeleteEnhMetaFile));
 }
 
 } // namespace

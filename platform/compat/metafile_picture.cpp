@@ -1,29 +1,19 @@
 #include "platform/compat/metafile_picture.h"
 
-#include "platform/com/stream.h"
-
-#include <vector>
+#include "platform/compat/picture_stream.h"
 
 namespace qv
 {
 
-ComPtr<IPictureDisp> WithMetafileSize(const ComPtr<IPictureDisp>& picture, HENHMETAFILE metafile)
+ComPtr<IPictureDisp> WithMetafileSize(const ComPtr<IPictureDisp>& picture)
 {
+    const auto shape = RequireInterface<IPicture>(picture);
+    SHORT type = PICTYPE_NONE;
     OLE_XSIZE_HIMETRIC width = 0;
-    RequireOk(RequireInterface<IPicture>(picture)->get_Width(&width));
-    if (width != 0)
+    RequireOk(shape->get_Type(&type));
+    if (type != PICTYPE_ENHMETAFILE || (SUCCEEDED(shape->get_Width(&width)) && width != 0))
         return picture;
-
-    const UINT size = GetEnhMetaFileBits(metafile, 0, nullptr);
-    std::vector<BYTE> bytes(size);
-    Require(GetEnhMetaFileBits(metafile, size, bytes.data()) != 0);
-    const ComPtr<IStream> stream = MemoryStream();
-    WriteExact(stream.Get(), bytes.data(), size);
-    SeekTo(stream.Get(), 0);
-
-    ComPtr<IPictureDisp> loaded;
-    RequireOk(OleLoadPicture(stream.Get(), static_cast<LONG>(size), FALSE, IID_IPictureDisp, loaded.PutVoid()));
-    return loaded;
+    return ReloadedPicture(picture.Get());
 }
 
 } // namespace qv

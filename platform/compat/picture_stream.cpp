@@ -61,7 +61,11 @@ void SavePicture(IUnknown* object, IStream* stream, BOOL clearDirty)
     const auto picture = RequireInterface<IPicture>(object);
     std::string file;
     if (FAILED(NoThrow([&] { file = FileSavedBy(*picture, clearDirty); })))
+    {
         file = PictureFileOf(*picture);
+        // Better to fail now than to write what would be refused later.
+        RequireSoundPictureFile(file);
+    }
     WritePictureFile(stream, file);
 }
 
@@ -71,6 +75,17 @@ void LoadPicture(IPersistStream& picture, IStream* stream)
     WritePictureFile(checked.Get(), ReadPictureFile(stream));
     SeekTo(checked.Get(), 0);
     RequireOk(picture.Load(checked.Get()));
+}
+
+ComPtr<IPictureDisp> ReloadedPicture(IPictureDisp* picture)
+{
+    const ComPtr<IStream> stream = MemoryStream();
+    SavePicture(picture, stream.Get(), FALSE);
+    SeekTo(stream.Get(), 0);
+
+    ComPtr<IPictureDisp> copy;
+    RequireOk(OleLoadPicture(stream.Get(), 0, FALSE, IID_IPictureDisp, copy.PutVoid()));
+    return copy;
 }
 
 } // namespace qv

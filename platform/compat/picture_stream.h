@@ -3,7 +3,7 @@
 #include "platform/com/com_ptr.h"
 
 // A picture in a stream: the mark 0x746C, a byte count, and that many bytes of a picture file.
-// Both functions throw on failure.
+// These functions throw on failure.
 namespace qv
 {
 
@@ -15,5 +15,8 @@ void SavePicture(IUnknown* object, IStream* stream, BOOL clearDirty);
 // Makes up for picture objects that believe every size and offset they read: the object gets to see
 // the bytes only when they are all there and hold together.
 void LoadPicture(IPersistStream& picture, IStream* stream);
+
+// A new picture, loaded from what SavePicture writes.
+ComPtr<IPictureDisp> ReloadedPicture(IPictureDisp* picture);
 
 } // namespace qv

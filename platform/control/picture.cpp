@@ -1,6 +1,5 @@
 #include "platform/control/picture.h"
 
-#include "platform/com/stream.h"
 #include "platform/compat/picture_stream.h"
 
 namespace qv
@@ -19,13 +18,7 @@ ComPtr<IPictureDisp> CreateEmptyPicture()
 
 ComPtr<IPictureDisp> CopyPicture(IPictureDisp* picture)
 {
-    const ComPtr<IStream> stream = MemoryStream();
-    SavePicture(picture, stream.Get(), FALSE);
-    SeekTo(stream.Get(), 0);
-
-    ComPtr<IPictureDisp> copy;
-    RequireOk(OleLoadPicture(stream.Get(), 0, FALSE, IID_IPictureDisp, copy.PutVoid()));
-    return copy;
+    return ReloadedPicture(picture);
 }
 
 } // namespace qv

@@ -100,7 +100,7 @@ void DrawBusySample(HDC dc)
     const POINT corners[] = {{2, 2}, {20, 2}, {2, 20}, {4, 4}, {9, 4}, {4, 9}};
     const int counts[] = {3, 3};
     const DWORD pixels[] = {Red, Green, Blue, White};
-    const BITMAPINFO info{{sizeof info.bmiHeader, 2, 2, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
+    const BITMAPINFO info{{sizeof info.bmiHeader, 2, 2, 1, 32, BI_RGB, sizeof pixels, 0, 0, 0, 0}, {}};
     Polygon(dc, corners, 3);
     PolyPolygon(dc, corners, counts, 2);
     TextOutA(dc, 1, 1, "Hi", 2);
@@ -113,11 +113,9 @@ ComPtr<IPictureDisp> EnhancedMetafilePicture()
     const RECT frame = RectAt({}, PixelsToHimetric(SampleSize));
     const HDC recorder = CreateEnhMetaFileA(nullptr, nullptr, &frame, nullptr);
     DrawBusySample(recorder);
-    const HENHMETAFILE metafile = CloseEnhMetaFile(recorder);
-    std::string file(GetEnhMetaFileBits(metafile, 0, nullptr), '\0');
-    GetEnhMetaFileBits(metafile, file.size(), reinterpret_cast<BYTE*>(file.data()));
-    DeleteEnhMetaFile(metafile);
-    return PictureInFile(file);
+    PICTDESC description{};
+    description.emf.hemf = CloseEnhMetaFile(recorder);
+    return PictureOf(description, PICTYPE_ENHMETAFILE);
 }
 
 ComPtr<IPictureDisp> MetafilePicture()
@@ -209,9 +207,20 @@ TEST(Picture, EveryKindSurvivesPutPutrefSaveAndLoad)
     }
 }
 
+TEST(Picture, ACompressedImageIsStoredAsItCame)
+{
+    const std::string gif =
+        "GIF89a" + Hex("0100 0100 80 00 00 FFFFFF 000000 2C 0000 0000 0100 0100 00 02 024401 00 3B");
+    const auto control = GreenControl();
+    ASSERT_EQ(control->put_Picture(PictureInFile(gif).Get()), S_OK);
+    const std::string saved = SavedBytes(control.Get());
+    EXPECT_EQ(saved.substr(CountPlace, 4 + gif.size()), Hex("23000000") + gif);
+    EXPECT_EQ(LoadBytes(control.Get(), saved), S_OK);
+}
+
 TEST(Picture, DamagedBytesAreRefusedOrDrawnButNeverFollowed)
 {
-    for (const char* const name : {"1 bit", "32 bits", "icon"})
+    for (const char* const name : {"1 bit", "32 bits", "icon", "enhanced metafile", "metafile"})
     {
         SCOPED_TRACE(name);
         const auto control = GreenControl();
@@ -219,7 +228,8 @@ TEST(Picture, DamagedBytesAreRefusedOrDrawnButNeverFollowed)
         const std::string saved = SavedBytes(control.Get());
         EXPECT_EQ(LoadBytes(control.Get(), std::string(saved).replace(CountPlace, 4, Hex("F0FFFF7F"))), E_FAIL);
 
-        const size_t end = std::min<size_t>(saved.size() - TailSize, name[0] == 'e' || name[0] == 'm' ? 2000 : 140);
+        // Beyond its headers, a bitmap is only pixels.
+        const size_t end = std::string_view(name).ends_with("metafile") ? saved.size() - TailSize : CountPlace + 80;
         for (size_t place = CountPlace; place < end; ++place)
         {
             EXPECT_EQ(LoadBytes(control.Get(), saved.substr(0, place)), E_FAIL) << place;
