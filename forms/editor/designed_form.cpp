@@ -36,6 +36,11 @@ bool DesignedForm::IsNameAvailable(const std::wstring& name, HWND renamed) const
     return (formIsRenamed || !IsSameName(name, FormName)) && !IsUsedBesideForm(name, Items.All(), renamed);
 }
 
+bool DesignedForm::AcceptsName(const std::wstring& name, HWND renamed) const
+{
+    return IsValidName(name) && IsNameAvailable(name, renamed);
+}
+
 ItemPtr DesignedForm::CreateItem(const RECT& rect, REFCLSID classId, IStream* data)
 {
     ItemPtr item = BuildItem(rect, classId, data, FormWindow.GetColors());

@@ -39,6 +39,8 @@ public:
 
     // Whether nothing is called so, apart from the form or item whose window is `renamed`.
     bool IsNameAvailable(const std::wstring& name, HWND renamed = nullptr) const;
+    // The same for a name from outside, which must also be valid.
+    bool AcceptsName(const std::wstring& name, HWND renamed = nullptr) const;
 
     // Adds an item with a default name, last in the list and not selected. Without data it starts new.
     ItemPtr CreateItem(const RECT& rect, REFCLSID classId, IStream* data = nullptr);

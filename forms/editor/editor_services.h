@@ -7,6 +7,15 @@
 namespace qv::AxFormEditor
 {
 
+// The members of _IFormEditorEvents.
+enum : DISPID
+{
+    StateChangedEvent = 1,
+    EditExistingEventHandlerEvent,
+    EditNewEventHandlerEvent,
+    EditScriptErrorEvent
+};
+
 // What StateChanged reports.
 struct CFormEditorState
 {

@@ -1,9 +1,13 @@
 #include "forms/editor/form_editor.h"
 
+#include "forms/editor/context_menu.h"
 #include "forms/editor/drag_geometry.h"
 #include "forms/editor/form_document.h"
+#include "forms/editor/insert_item_dialog.h"
+#include "forms/editor/item_name_messages.h"
 #include "forms/editor/item_objects.h"
-#include "forms/editor/naming.h"
+#include "forms/editor/property_frames.h"
+#include "forms/editor/script_check.h"
 #include "forms/foundation/shared_handlers.h"
 #include "forms/resources/resource.h"
 #include "forms/script/script.h"
@@ -26,9 +30,7 @@ enum : DISPID
     DragFrameBackColorId,
     DragFrameForeColorId,
     TabNumberBackColorId,
-    TabNumberForeColorId,
-
-    StateChangedEvent = 1
+    TabNumberForeColorId
 };
 
 constexpr PersistedProperty PropertyMap[] = {
@@ -49,6 +51,9 @@ constexpr PersistedProperty PropertyMap[] = {
 
 constexpr UINT_PTR ClipboardTimer = 1;
 constexpr UINT ClipboardPollMilliseconds = 250;
+
+// What WM_CONTEXTMENU carries when no click has caused it.
+constexpr LPARAM NoPosition = -1;
 
 constexpr LONG FormMargin = CDragFrame::GetFrameWidth();
 constexpr LONG DefaultItemSize = 50;
@@ -245,6 +250,16 @@ Reply CFormEditor::OnMessage(const Message& message)
     case WM_RBUTTONUP:
         Window().Post(ShowContextMenuMessage);
         return 0;
+    case ShowContextMenuMessage:
+        Window().Send(WM_CONTEXTMENU, 0, NoPosition);
+        return 0;
+    case WM_CONTEXTMENU:
+        OnContextMenu();
+        return 0;
+    case GetItemNameMessage:
+        return GetSelectedItemName(m_form, reinterpret_cast<CExtendedPropPageData*>(message.lParam));
+    case SetItemNameMessage:
+        return SetSelectedItemName(m_form, reinterpret_cast<CExtendedPropPageData*>(message.lParam));
     case WM_TIMER:
         OnTimer();
         return 0;
@@ -319,6 +334,14 @@ void CFormEditor::OnTimer()
     const CFormEditorState saved = GetState();
     m_clipboard.Poll();
     NotifyStateChange(saved);
+}
+
+void CFormEditor::OnContextMenu()
+{
+    Command([&] {
+        const ContextMenu menu(m_form, m_selection.IsFormFrameShown(), m_clipboard.CanPaste(), *Script);
+        menu.Run(Window(), *this, m_eventSinks);
+    });
 }
 
 HRESULT CFormEditor::OnAmbientPropertyChange(DISPID property)
@@ -568,7 +591,7 @@ HRESULT CFormEditor::SetItemName(IDispatch* control, BSTR name)
 {
     return ItemCommand(control, true, [&](const ItemPtr& item) {
         const std::wstring text = StorableText(name);
-        Require(IsValidName(text) && m_form.IsNameAvailable(text, item->HostWindow.Window()), E_INVALIDARG);
+        Require(m_form.AcceptsName(text, item->HostWindow.Window()), E_INVALIDARG);
         Edit([&] { item->Name = text; });
     });
 }
@@ -645,6 +668,59 @@ HRESULT CFormEditor::get_Items(IFormEditorItemCollection** items)
 HRESULT CFormEditor::get_SelectedItems(IFormEditorItemCollection** items)
 {
     return Access([&] { HandOutCollection(m_form.Items.GetSelectedItems(), items); });
+}
+
+// Dialogs and scripting
+
+HRESULT CFormEditor::ShowInsertDialog(BSTR* progId)
+{
+    return Command([&] {
+        RequireOk(CopyOut(progId, nullptr), E_POINTER);
+        if (const std::optional<std::wstring> chosen = CInsertItemDlg::Choose())
+            *progId = Bstr(*chosen).Detach();
+    });
+}
+
+HRESULT CFormEditor::Properties()
+{
+    return Command([&] {
+        const ItemVector selected = m_form.Items.GetSelectedItems();
+        const bool ofForm = m_selection.IsFormFrameShown();
+        Require(ofForm || selected.size() == 1, E_FAIL);
+        // Pages do not say what they have changed, so even a cancelled frame counts as an edit.
+        Edit([&] {
+            if (ofForm)
+                ShowFormProperties(Window(), this);
+            else
+                ShowItemProperties(Window(), selected.front()->HostWindow.Control<IUnknown>().Get());
+        });
+    });
+}
+
+HRESULT CFormEditor::Expose(BSTR name, IDispatch* object)
+{
+    return Command([&] {
+        const std::wstring key = CStringOf(name);
+        Require(m_form.AcceptsName(key), E_INVALIDARG);
+        Require(object, E_POINTER);
+        m_form.ExposedObjects.emplace(key, object);
+    });
+}
+
+HRESULT CFormEditor::ValidateScript(VARIANT_BOOL* valid)
+{
+    return Command([&] {
+        Require(valid, E_POINTER);
+        Bstr text;
+        RequireOk(Script->get_Text(text.Put()));
+        const std::optional<ScriptError> error = FindScriptError(text);
+        if (error)
+        {
+            RequireOk(Script->EditLine(error->line - 1));
+            m_eventSinks.Fire(EditScriptErrorEvent, {error->source.Text(), error->number, error->description.Text()});
+        }
+        *valid = ToVariantBool(!error);
+    });
 }
 
 // Properties of the form

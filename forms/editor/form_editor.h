@@ -90,10 +90,10 @@ public:
     STDMETHODIMP get_SelectedItems(IFormEditorItemCollection** items) override;
 
     // Dialogs and scripting.
-    STDMETHODIMP ShowInsertDialog(BSTR*) override { return E_NOTIMPL; }
-    STDMETHODIMP Properties() override { return E_NOTIMPL; }
-    STDMETHODIMP Expose(BSTR, IDispatch*) override { return E_NOTIMPL; }
-    STDMETHODIMP ValidateScript(VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP ShowInsertDialog(BSTR* progId) override;
+    STDMETHODIMP Properties() override;
+    STDMETHODIMP Expose(BSTR name, IDispatch* object) override;
+    STDMETHODIMP ValidateScript(VARIANT_BOOL* valid) override;
 
     // Properties.
     STDMETHODIMP get_BorderVisible(VARIANT_BOOL* visible) override { return Get(visible, BorderVisible); }
@@ -169,6 +169,7 @@ private:
     void OnDestroy();
     void OnScroll(int bar, WPARAM request);
     void OnTimer();
+    void OnContextMenu();
     void FollowUserMode();
 
     // Steps that several members share.

@@ -1,4 +1,6 @@
+#include "forms/editor/extended_page.h"
 #include "forms/editor/form_editor.h"
+#include "forms/editor/general_page.h"
 #include "forms/foundation/entry_points.h"
 #include "forms/resources/resource.h"
 #include "forms/script/simple_script_editor.h"
@@ -17,6 +19,8 @@ constexpr ClassEntry ObjectMap[] = {
     {CLSID_PropPageSimpleScriptEditor, L"PropPageSimpleScriptEditor", IDR_SCRIPT_EDITOR_PAGE,
      CreateInstance<CPropPageSimpleScriptEditor>},
     {CLSID_FormEditor, L"FormEditor", IDR_FORM_EDITOR, CreateInstance<AxFormEditor::CFormEditor>, IDB_FORM_EDITOR},
+    {CLSID_PropPageFormEditor, L"PropPageFormEditor", IDR_FORM_EDITOR_PAGE, CreateInstance<CPropPageFormEditor>},
+    {CLSID_PropPageExtended, L"PropPageExtended", IDR_EXTENDED_PAGE, CreateInstance<CPropPageExtended>},
     {CLSID_FormViewer, L"FormViewer", IDR_FORM_VIEWER, CreateInstance<AxFormViewer::CFormViewer>, IDB_FORM_VIEWER},
     {CLSID_PropPageFormViewer, L"PropPageFormViewer", IDR_FORM_VIEWER_PAGE, CreateInstance<CPropPageFormViewer>},
     {CLSID_EventSinkPassThrough, L"EventSinkPassThrough", IDR_EVENT_SINK_PASS_THROUGH},

@@ -99,6 +99,20 @@ void EditorFixture::WaitUntilCanPaste()
     Require(PumpUntil(canPaste));
 }
 
+void EditorFixture::DestroyEditor()
+{
+    events.Disconnect();
+    editor = nullptr;
+    container.Close();
+}
+
+// The editor keeps its script object to the very end.
+bool EditorFixture::IsEditorGone() const
+{
+    script->AddRef();
+    return script->Release() == 1;
+}
+
 std::vector<WindowRef> EditorFixture::ItemWindows() const
 {
     std::vector<WindowRef> windows = ChildrenOf(FormWindow());

@@ -63,6 +63,10 @@ protected:
     // Until the editor has noticed that the clipboard holds items.
     void WaitUntilCanPaste();
 
+    // Closes the editor and gives up every reference to it, as a host may at any moment.
+    void DestroyEditor();
+    bool IsEditorGone() const;
+
     // Read from the windows, bottom-most first, which is the tab order.
     std::vector<WindowRef> ItemWindows() const;
     Rects ItemRects() const;
