@@ -1,5 +1,7 @@
 #include "platform/control/property_frame.h"
 
+#include "platform/compat/modal_frame.h"
+
 #include <memory>
 
 namespace qv
@@ -35,6 +37,7 @@ std::wstring ShortUserType(IOleObject& object)
 
 HRESULT ShowPropertyFrame(HWND owner, const std::wstring& caption, IUnknown* object, std::span<const CLSID> pages)
 {
+    const ModalFrameScope modal(owner);
     return OleCreatePropertyFrame(owner, 0, 0, caption.c_str(), 1, &object, static_cast<ULONG>(pages.size()),
                                   const_cast<CLSID*>(pages.data()), LOCALE_USER_DEFAULT, 0, nullptr);
 }
