@@ -1,3 +1,4 @@
+#include "platform/window/code_page.h"
 #include "tests/forms/editor/editor_fixture.h"
 #include "tests/forms/editor/user_steps.h"
 
@@ -219,6 +220,13 @@ TEST_F(EditorMenu, DoesNotOpenWhenEventsOrTheScriptCannotBeRead)
     EXPECT_EQ(MenuAt(OnFirst), "");
 }
 
+TEST_F(EditorMenu, DoesNotOpenWhileTheEditorIsBusy)
+{
+    Insert(First);
+    ASSERT_EQ(editor->SetTabOrder(), S_OK);
+    EXPECT_EQ(MenuAt(OnForm), "");
+}
+
 TEST_F(EditorMenu, RunsItsCommandsAndReportsTheirChangeASecondTime)
 {
     Insert(First);
@@ -253,6 +261,14 @@ TEST_F(EditorMenu, InsertsTheControlThatIsPickedInTheDialog)
     EXPECT_EQ(Saved().items.at(0).classId, CLSID_Fixture);
 }
 
+TEST_F(EditorMenu, AControlOfOurPackCanBePickedAndGivenAHandler)
+{
+    const std::wstring key = L"CLSID\\" + GuidText(ClassIdOf(L"QvControlPack.QvButton"));
+    RightClick(OnForm, {ChooseEntry("&Insert ActiveX..."), ClickInsertable(ToAnsi(RegistryText(key).value()), true)});
+    RightClick(OnFirst, {ChooseEntry("&Events"), ChooseEntry("Click")});
+    EXPECT_NE(ScriptText().find(L"Sub " + SavedNames().at(0) + L"_Click "), std::wstring::npos);
+}
+
 TEST_F(EditorMenu, ACommandFindsTheFormAsTheHostHasLeftIt)
 {
     Insert(First);
@@ -269,10 +285,7 @@ TEST_F(EditorMenu, ACommandFindsTheFormAsTheHostHasLeftIt)
 TEST_F(EditorMenu, SurvivesTheHostDestroyingTheEditorWhileItIsOpen)
 {
     Insert(First);
-    RightClick(OnFirst, {OnceInMenu([&] {
-                   DestroyEditor();
-                   EndMenu();
-               })});
+    RightClick(OnFirst, {OnceInMenu([&] { DestroyEditor(); }), ChooseEntry("&Delete")});
     EXPECT_TRUE(IsEditorGone());
 }
 

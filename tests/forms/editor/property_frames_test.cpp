@@ -85,6 +85,17 @@ TEST_F(EditorFrames, TheFormsFrameListsItsTwoColoursAndCountsAsAnEditEvenWhenCan
     EXPECT_EQ(events.Take(), Log{StateChanged(Edited, 0, 0)});
 }
 
+TEST_F(EditorFrames, AFrameIsModalToTheHostsWindow)
+{
+    const auto look = [&] {
+        EXPECT_EQ(GetWindow(OpenDialog(), GW_OWNER), top.Window());
+        EXPECT_FALSE(IsWindowEnabled(top.Window()));
+    };
+    Properties({OnceInDialog(look), ClickInDialog("OK")});
+    EXPECT_TRUE(IsWindowEnabled(top.Window()));
+    EXPECT_EQ(GetActiveWindow(), top.Window());
+}
+
 TEST_F(EditorFrames, TheAccessorPassesColoursOnAndReportsThem)
 {
     const auto accessor = MakeObject<CFormPropertiesAccessor>();
@@ -181,6 +192,17 @@ TEST_F(EditorFrames, SurvivesTheHostDestroyingTheEditorBehindAnItemsFrame)
     Insert(First);
     Properties({openExtended, clickName, Type("Orphan"), OnceInDialog([&] { DestroyEditor(); }), ClickInDialog("OK"),
                 ClickInDialog("Cancel")});
+    EXPECT_TRUE(IsEditorGone());
+}
+
+TEST_F(EditorFrames, GoesWithTheHostsWindow)
+{
+    Insert(First);
+    const auto closeHost = [&] {
+        DestroyEditor();
+        DestroyWindow(top.Window());
+    };
+    Properties({openExtended, clickName, Type("Orphan"), OnceInDialog(closeHost)});
     EXPECT_TRUE(IsEditorGone());
 }
 
