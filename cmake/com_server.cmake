@@ -11,15 +11,16 @@ file(CONFIGURE OUTPUT ${GENERATED_DIR}/stock_types.h CONTENT "#include \"platfor
 function(qv_interfaces target idl)
     cmake_path(GET idl STEM name)
     set(stem ${GENERATED_DIR}/${name})
+    cmake_path(ABSOLUTE_PATH idl)
     math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")
-    set(widl ${WIDL} --win${bits} -I ${PROJECT_SOURCE_DIR}/platform/com -I ${SYSTEM_IDL_DIR} -L ${STDOLE_DIR})
+    set(widl ${WIDL} --win${bits} -L ${STDOLE_DIR}
+        -I ${CMAKE_CURRENT_SOURCE_DIR} -I ${PROJECT_SOURCE_DIR}/platform/com -I ${SYSTEM_IDL_DIR})
     add_custom_command(
         OUTPUT ${stem}.h ${stem}.tlb ${stem}_guids.cpp
         COMMAND ${widl} -h -o ${stem}.h ${idl}
         COMMAND ${widl} -t -o ${stem}.tlb ${idl}
         COMMAND ${widl} -u -o ${stem}_guids.cpp ${idl}
-        DEPENDS ${idl} ${ARGN} ${PROJECT_SOURCE_DIR}/platform/com/stock_types.idl
-        WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+        DEPENDS ${idl} ${ARGN} ${PROJECT_SOURCE_DIR}/platform/com/stock_types.idl)
     add_library(${target} STATIC ${stem}_guids.cpp)
     target_include_directories(${target} SYSTEM PUBLIC ${GENERATED_DIR})
 endfunction()
