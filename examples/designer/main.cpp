@@ -69,7 +69,7 @@ public:
 
         AdjustWindowRect(&rect, FrameStyle, FALSE);
         const RECT behind = WindowRef(owner).ScreenRect();
-        Window().Place(RectAt({behind.right - Width(rect) - 40, behind.bottom - Height(rect) - 40}, SizeOf(rect)));
+        Window().Place(RectAt({behind.left + 40, behind.bottom - Height(rect) - 36}, SizeOf(rect)));
         Window().Show(true);
     }
 
