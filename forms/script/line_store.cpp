@@ -35,7 +35,12 @@ HRESULT LineStore::LockExternal(LONG lock)
 {
     const WindowRef edit = EditWindow();
     if (!edit)
+    {
+        // A lock that has outlived its window must still end, or the next window would stay read-only.
+        if (!lock && IsLocked())
+            --LockCount;
         return E_FAIL;
+    }
     LockCount = lock ? LockCount + 1 : LockCount - 1;
     if (IsLocked())
     {

@@ -181,5 +181,17 @@ TEST_F(LineStore, GoToLineScrollsAndTakesTheFocusEvenWhileLocked)
     EXPECT_EQ(GetFocus(), Edit());
 }
 
+TEST_F(LineStore, ALockThatOutlivesItsWindowDoesNotBindTheNextOne)
+{
+    buffer->LockExternal(TRUE);
+    container.Deactivate();
+    EXPECT_EQ(buffer->LockExternal(FALSE), E_FAIL);
+
+    container.Activate();
+    buffer->LockExternal(TRUE);
+    buffer->LockExternal(FALSE);
+    EXPECT_FALSE(IsReadOnly());
+}
+
 } // namespace
 } // namespace qv::test
