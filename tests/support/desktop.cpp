@@ -30,8 +30,11 @@ DWORD inputTime = GetTickCount();
 std::set<BYTE> heldKeys;
 
 // Whenever the pointer enters a window, the display reports its own keyboard, on which nothing is held.
-void RestoreHeldKeys()
+void RestoreHeldKeys(MSG& message)
 {
+    if (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST)
+        message.wParam |=
+            (heldKeys.contains(VK_SHIFT) ? MK_SHIFT : 0) | (heldKeys.contains(VK_CONTROL) ? MK_CONTROL : 0);
     for (const BYTE key : heldKeys)
     {
         constexpr BYTE down = 0x80;
@@ -99,7 +102,7 @@ void PumpMessages()
 {
     for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
     {
-        RestoreHeldKeys();
+        RestoreHeldKeys(message);
         if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST && keyFilter && keyFilter(message))
             continue;
         TranslateMessage(&message);
