@@ -6,6 +6,12 @@
 
 namespace qv
 {
+namespace
+{
+
+constexpr LONG MaxBandHeight = 24;
+
+} // namespace
 
 bool CEditableForm::Create(HWND parent, POINT corner) noexcept
 {
@@ -26,25 +32,33 @@ void CEditableForm::OnPaint(const Canvas& canvas) const
 {
     RECT area{};
     GetClipBox(canvas, &area);
-    canvas.Fill(area);
     if (GridVisible && !IsRectEmpty(&area))
         DrawGrid(canvas, area);
+    else
+        canvas.Fill(area);
 }
 
-// One row of dots is drawn and then copied: a fine grid has too many to set them one by one.
+// A fine grid has too many dots to set them one by one. One is set, multiplied into a band as wide as
+// the area, and the band is copied down the area. Of a coarse grid the band holds just one row.
 void CEditableForm::DrawGrid(const Canvas& canvas, const RECT& area) const
 {
+    const bool fine = m_grid.cy <= MaxBandHeight;
     const POINT first = SnapToGrid(TopLeft(area), m_grid);
-    const RECT rowArea{area.left, 0, area.right, 1};
-    const OffScreenCanvas row(canvas, rowArea);
-    row.Fill(rowArea, GetColors().back);
+    const SIZE size{area.right - first.x, fine ? MaxBandHeight / m_grid.cy * m_grid.cy : 1};
 
-    // The steps have no upper limit, hence the wide counters.
-    const COLORREF dot = GetTextColor(canvas);
-    for (std::int64_t x = first.x; x < area.right; x += m_grid.cx)
-        SetPixelV(row, static_cast<int>(x), 0, dot);
-    for (std::int64_t y = first.y; y < area.bottom; y += m_grid.cy)
-        BitBlt(canvas, area.left, static_cast<int>(y), Width(area), 1, row, area.left, 0, SRCCOPY);
+    const OffScreenCanvas band(canvas, RectAt({}, size));
+    band.Fill(RectAt({}, size), GetColors().back);
+    SetPixelV(band, 0, 0, GetTextColor(canvas));
+    for (LONG done = m_grid.cx; done < size.cx; done *= 2)
+        BitBlt(band, done, 0, done, 1, band, 0, 0, SRCCOPY);
+    for (LONG done = m_grid.cy; done < size.cy; done *= 2)
+        BitBlt(band, 0, done, size.cx, done, band, 0, 0, SRCCOPY);
+
+    if (!fine)
+        canvas.Fill(area);
+    // The step has no upper limit, hence the wide counter.
+    for (std::int64_t y = first.y; y < area.bottom; y += fine ? size.cy : m_grid.cy)
+        BitBlt(canvas, first.x, static_cast<int>(y), size.cx, size.cy, band, 0, 0, SRCCOPY);
 }
 
 } // namespace qv
