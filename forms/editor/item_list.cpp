@@ -18,6 +18,12 @@ void PlaceBelow(const CItemInfo& item, HWND above, const RECT& rect, UINT flags)
 // Closing a control may lead back to the editor, so the items must be out of the list by now.
 void DestroyWindowsOf(const ItemVector& items) noexcept
 {
+    // Destroying a window that is still visible would redraw the form each time.
+    for (const ItemPtr& item : items)
+    {
+        item->SelectionFrame.Window().ShowDeferred(false);
+        item->HostWindow.Window().ShowDeferred(false);
+    }
     for (const ItemPtr& item : items)
     {
         item->SelectionFrame.Destroy();
@@ -81,7 +87,7 @@ void ItemList::Append(const ItemPtr& item)
 {
     Require(!item->IsDeleted());
     Items.push_back(item);
-    item->HostWindow.Window().Show(true);
+    item->HostWindow.Window().ShowDeferred(true);
 }
 
 void ItemList::ReplaceAll(const ItemVector& items)
@@ -89,7 +95,7 @@ void ItemList::ReplaceAll(const ItemVector& items)
     Require(std::ranges::none_of(items, &CItemInfo::IsDeleted));
     DestroyWindowsOf(std::exchange(Items, ItemVector(items)));
     for (const ItemPtr& item : items)
-        item->HostWindow.Window().Show(true);
+        item->HostWindow.Window().ShowDeferred(true);
 }
 
 void ItemList::MoveItemToPosition(const ItemPtr& item, const RECT& rect, size_t position)

@@ -69,14 +69,14 @@ void Selection::ShowFormFrame()
 
 void Selection::HideSelectionFrames()
 {
-    ForEachFrame([](const CDragFrame& frame) { frame.Window().Show(false); });
+    ForEachFrame([](const CDragFrame& frame) { frame.Window().ShowDeferred(false); });
 }
 
 void Selection::ShowSelectionFrames()
 {
     ForEachFrame([](const CDragFrame& frame) {
         frame.UpdatePosition();
-        frame.Window().Show(true);
+        frame.Window().ShowDeferred(true);
     });
 }
 
@@ -93,7 +93,11 @@ void Selection::SetFrameColors(FormColors colors)
 
 void Selection::UnselectAllItems()
 {
-    for (const ItemPtr& item : m_form.Items.GetSelectedItems())
+    const ItemVector selected = m_form.Items.GetSelectedItems();
+    // Destroying a frame that is still visible would redraw the form each time.
+    for (const ItemPtr& item : selected)
+        item->SelectionFrame.Window().ShowDeferred(false);
+    for (const ItemPtr& item : selected)
         item->SelectionFrame.Destroy();
 }
 

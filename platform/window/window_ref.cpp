@@ -90,6 +90,12 @@ bool WindowRef::Resize(SIZE size) const noexcept
     return SetWindowPos(m_window, nullptr, 0, 0, size.cx, size.cy, Quietly | SWP_NOMOVE);
 }
 
+void WindowRef::ShowDeferred(bool shown) const noexcept
+{
+    SetWindowPos(m_window, nullptr, 0, 0, 0, 0,
+                 Quietly | SWP_NOMOVE | SWP_NOSIZE | SWP_DEFERERASE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
 void WindowRef::Invalidate(bool erase) const noexcept
 {
     // To InvalidateRect, no window means every window. A hidden one is not worth the call.

@@ -39,6 +39,8 @@ public:
     bool Resize(SIZE size) const noexcept;
 
     void Show(bool shown) const noexcept { ShowWindow(m_window, shown ? SW_SHOW : SW_HIDE); }
+    // For many siblings in a row. Show redraws around each one at once, which takes seconds for hundreds.
+    void ShowDeferred(bool shown) const noexcept;
     void Invalidate(bool erase = false) const noexcept;
 
     // Whether the keyboard focus is on this window or inside it.
