@@ -21,6 +21,10 @@ std::wstring FullPathOf(const wchar_t* path)
 
 ReplacementFile::ReplacementFile(const wchar_t* target) : m_target(FullPathOf(target)), m_path(MAX_PATH, L'\0')
 {
+    // Not every file system stops a rename from replacing a read-only file.
+    const DWORD attributes = GetFileAttributesW(m_target.c_str());
+    Require(attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY), E_FAIL);
+
     const std::wstring folder = m_target.substr(0, m_target.rfind(L'\\') + 1);
     Require(GetTempFileNameW(folder.c_str(), L"qvf", 0, m_path.data()) != 0, E_FAIL);
 }
