@@ -4,7 +4,6 @@
 #include "examples/designer/commands.h"
 #include "examples/designer/hosted_control.h"
 #include "examples/designer/sample_form.h"
-#include "platform/window/code_page.h"
 
 #include <commdlg.h>
 
@@ -145,7 +144,6 @@ private:
         {
             const EditorState state{flag(6), flag(5), flag(4), flag(3), flag(2), arguments[1].lVal, arguments[0].lVal};
             EnableCommands(GetMenu(Window()), state);
-            Window().SetText(ToWide(Title) + (state.modified ? L" *" : L""));
         }
         else if (event == EditorEvents::EditScriptError)
         {

@@ -12,40 +12,32 @@ namespace designer
 namespace
 {
 
-constexpr wchar_t SampleScript[] = L"Sub Form_Load()\r\n"
-                                   L"    Drink.AddItem \"Coffee\"\r\n"
-                                   L"    Drink.AddItem \"Tea\"\r\n"
-                                   L"    Drink.AddItem \"Cocoa\"\r\n"
-                                   L"    Drink.Text = \"Coffee\"\r\n"
-                                   L"    Order_Click\r\n"
-                                   L"End Sub\r\n"
-                                   L"\r\n"
-                                   L"Sub Order_Click()\r\n"
-                                   L"    what = Cups.Value & \" x \" & Drink.Text\r\n"
-                                   L"    If Large.Value = 1 Then what = what & \", large\"\r\n"
-                                   L"    If Milk.Value = 1 Then what = what & \", milk\"\r\n"
-                                   L"    If Sugar.Value > 0 Then what = what & \", \" & Sugar.Value & \" sugar\"\r\n"
-                                   L"    count = count + 1\r\n"
-                                   L"    Orders.AddItem count & \". \" & Guest.Text & \": \" & what\r\n"
-                                   L"End Sub\r\n"
-                                   L"\r\n"
-                                   L"Sub Cups_Change()\r\n"
-                                   L"    CupsLabel.Text = \"Cups: \" & Cups.Value\r\n"
-                                   L"End Sub\r\n"
-                                   L"\r\n"
-                                   L"Sub Sugar_Change()\r\n"
-                                   L"    SugarLabel.Text = \"Sugar: \" & Sugar.Value\r\n"
-                                   L"End Sub\r\n"
-                                   L"\r\n"
-                                   L"Sub Small_Click()\r\n"
-                                   L"    Small.Value = 1 : Large.Value = 0\r\n"
-                                   L"End Sub\r\n"
-                                   L"\r\n"
-                                   L"Sub Large_Click()\r\n"
-                                   L"    Small.Value = 0 : Large.Value = 1\r\n"
-                                   L"End Sub\r\n"
-                                   L"\r\n"
-                                   L"Dim count\r\n";
+struct Handler
+{
+    const wchar_t* source;
+    const wchar_t* event;
+    const wchar_t* body;
+};
+
+constexpr Handler Handlers[] = {
+    {L"Form", L"Load",
+     L"\tFor Each choice In Array(\"Coffee\", \"Tea\", \"Cocoa\")\r\n"
+     L"\t\tDrink.AddItem choice\r\n"
+     L"\tNext\r\n"
+     L"\tDrink.Text = \"Coffee\"\r\n"
+     L"\tOrder_Click"},
+    {L"Order", L"Click",
+     L"\twhat = Cups.Value & \" x \" & Drink.Text\r\n"
+     L"\tIf Large.Value = 1 Then what = what & \", large\"\r\n"
+     L"\tIf Milk.Value = 1 Then what = what & \", milk\"\r\n"
+     L"\tIf Sugar.Value > 0 Then what = what & \", \" & Sugar.Value & \" sugar\"\r\n"
+     L"\tcount = count + 1\r\n"
+     L"\tOrders.AddItem count & \". \" & Guest.Text & \": \" & what"},
+    {L"Cups", L"Change", L"\tCupsLabel.Text = \"Cups: \" & Cups.Value"},
+    {L"Sugar", L"Change", L"\tSugarLabel.Text = \"Sugar: \" & Sugar.Value"},
+    {L"Small", L"Click", L"\tSmall.Value = 1 : Large.Value = 0"},
+    {L"Large", L"Click", L"\tSmall.Value = 0 : Large.Value = 1"},
+};
 
 struct Place
 {
@@ -105,7 +97,10 @@ void BuildSampleForm(IFormEditor2& editor)
 
     ComPtr<IScript2> script;
     RequireOk(editor.get_Script(script.Put()));
-    RequireOk(script->put_Text(Bstr(SampleScript).Get()));
+    RequireOk(script->put_Text(Bstr(L"Dim count").Get()));
+    for (const auto& [source, event, body] : Handlers)
+        RequireOk(script->AddEventHandlerEx(Bstr(source).Get(), Bstr(event).Get(), nullptr, Bstr(body).Get()));
+    RequireOk(script->EditLine(0));
 }
 
 } // namespace designer
