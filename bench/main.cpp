@@ -11,6 +11,7 @@ try
 {
     qv::RequireOk(OleInitialize(nullptr));
     qv::bench::Table table;
+    qv::bench::MeasureEditor(table);
     qv::bench::MeasureViewer(table);
     OleUninitialize();
     return table.AllWithinLimits() ? 0 : 1;

@@ -33,7 +33,7 @@ Work Loading(IFormViewer2& viewer, const TemporaryForm& form, size_t count)
             }};
 }
 
-[[maybe_unused]] void MeasureLoading(Table& table, IFormViewer2& viewer)
+void MeasureLoading(Table& table, IFormViewer2& viewer)
 {
     constexpr int count = 200;
     const TemporaryForm form(count);
@@ -78,7 +78,7 @@ void RaiseClick(WindowRef button)
     button.Send(WM_COMMAND, MAKEWPARAM(0, BN_CLICKED));
 }
 
-[[maybe_unused]] void MeasureEvent(Table& table, const char* figure, int limit, IFormViewer2& viewer, size_t lines)
+void MeasureEvent(Table& table, const char* figure, int limit, IFormViewer2& viewer, size_t lines)
 {
     // An empty handler leaves no trace, so the way to it is first tried with one that does.
     const ComPtr<IDispatch> witness = LoadButton(viewer, ScriptWithHandler(lines, L"Item0.Text = \"clicked\""));
@@ -146,7 +146,7 @@ void MeasureGrowth(Table& table, IFormViewer2& viewer)
     loadAndUnload(20);
     const double heapBefore = HeapBytes();
     const double privateBefore = PrivateBytes();
-    memset(VirtualAlloc(nullptr, 2 << 20, MEM_COMMIT, PAGE_READWRITE), 1, 2 << 20);
+    loadAndUnload(1000);
     table.Growth("1,000 loads and unloads, heap", 1, HeapBytes() - heapBefore);
     table.Growth("1,000 loads and unloads, process", 1, PrivateBytes() - privateBefore);
 }
@@ -157,6 +157,9 @@ void MeasureViewer(Table& table)
 {
     const Frame frame(CLSID_FormViewer);
     const auto viewer = frame.Control<IFormViewer2>();
+    MeasureLoading(table, *viewer);
+    MeasureEvent(table, "Event to handler, 100 lines", 15, *viewer, 100);
+    MeasureEvent(table, "Event to handler, 5,000 lines", 200, *viewer, 5000);
     MeasureGrowth(table, *viewer);
 }
 
