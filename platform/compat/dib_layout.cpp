@@ -1,5 +1,6 @@
 #include "platform/compat/dib_layout.h"
 
+#include "platform/compat/compressed_size.h"
 #include "platform/compat/file_bytes.h"
 
 #include <cstdlib>
@@ -8,9 +9,6 @@ namespace qv
 {
 namespace
 {
-
-// Run-length coding makes any size out of a few bytes, so there the bytes present prove nothing.
-constexpr std::uint64_t MostCompressedPixels = 8192 * 8192;
 
 constexpr DWORD LargestPalette = 256;
 
@@ -50,7 +48,7 @@ DibLayout LayoutOfDib(std::string_view info)
     if (header.biCompression == BI_RGB || header.biCompression == BI_BITFIELDS)
         return {infoSize, PlainBitsSize(width, height, header.biBitCount)};
     Require(header.biCompression == BI_RLE4 || header.biCompression == BI_RLE8);
-    Require(width * height <= MostCompressedPixels);
+    RequirePlausiblePixels(width * height, header.biSizeImage);
     return {infoSize, header.biSizeImage};
 }
 

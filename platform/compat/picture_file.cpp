@@ -1,5 +1,6 @@
 #include "platform/compat/picture_file.h"
 
+#include "platform/compat/compressed_size.h"
 #include "platform/compat/dib_layout.h"
 #include "platform/compat/file_bytes.h"
 #include "platform/compat/metafile_records.h"
@@ -163,7 +164,10 @@ void RequireSoundIcon(std::string_view file)
         const auto entry = ValueAt<IconEntry>(file, IconMark.size() + sizeof count + index * sizeof(IconEntry));
         const std::string_view image = Slice(file, entry.offset, entry.size);
         if (image.starts_with(PngMark))
+        {
+            RequirePlausiblePng(image);
             continue;
+        }
         // The height counts the colours and the mask together.
         const DibLayout layout = LayoutOfDib(image);
         Slice(image, layout.infoSize, layout.bitsSize / 2);
@@ -213,9 +217,18 @@ void RequireSoundPictureFile(std::string_view file)
         Require(ValueAt<PlaceableHeader>(file).unitsPerInch != 0);
         RequireSoundMetafile(file.substr(sizeof(PlaceableHeader)));
     }
+    else if (file.starts_with(GifMark))
+    {
+        RequirePlausibleGif(file);
+    }
+    else if (file.starts_with(JpegMark))
+    {
+        RequirePlausibleJpeg(file);
+    }
     else
     {
-        Require(file.starts_with(GifMark) || file.starts_with(JpegMark) || file.starts_with(PngMark));
+        Require(file.starts_with(PngMark));
+        RequirePlausiblePng(file);
     }
 }
 

@@ -13,7 +13,7 @@ namespace qv
 std::string PictureFileOf(IPicture& picture);
 
 // Throws unless the bytes are a kind of file that picture objects read, and what its sizes and
-// offsets point at lies inside it. Compressed images are left to their decoders, which check.
+// offsets point at lies inside it. Of a compressed image only the size is checked, the rest by its decoder.
 void RequireSoundPictureFile(std::string_view file);
 
 } // namespace qv
