@@ -89,6 +89,17 @@ void RequireWholeFont(IStream* stream)
     SeekTo(stream, start);
 }
 
+// One letter of a larger font fills any screen, and takes up to gigabytes to draw.
+void LimitFontSize(IFont& font)
+{
+    constexpr LONGLONG unitsPerPoint = 10'000;
+    constexpr CY largest{.int64 = 2160 * unitsPerPoint};
+    CY size{};
+    RequireOk(font.get_Size(&size));
+    if (size.int64 < 0 || size.int64 > largest.int64)
+        RequireOk(font.put_Size(largest));
+}
+
 ComPtr<IUnknown> ReadObject(IStream* stream, REFIID iid)
 {
     const auto classId = ReadValue<CLSID>(stream);
@@ -106,6 +117,8 @@ ComPtr<IUnknown> ReadObject(IStream* stream, REFIID iid)
         LoadPicture(*persisted, stream);
     else
         RequireOk(persisted->Load(stream));
+    if (actualClass == CLSID_StdFont)
+        LimitFontSize(*RequireInterface<IFont>(object));
     return object;
 }
 
