@@ -28,7 +28,8 @@ private:
     HRESULT OnDraw(const Canvas& target, const RECT& bounds) override
     {
         return ComBoundary([&] {
-            const auto canvas = FailingWith(E_FAIL, [&] { return OffScreenCanvas(target, bounds); });
+            const auto canvas =
+                FailingWith(E_FAIL, [&] { return OffScreenCanvas(target, target.VisiblePart(bounds)); });
             {
                 const SavedState saved(canvas);
                 PaintContent(canvas, PaintBorder(canvas, bounds));

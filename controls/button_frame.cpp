@@ -58,7 +58,7 @@ void ButtonFrame::InvalidateView()
 
 void ButtonFrame::OnDrawItem(const DRAWITEMSTRUCT& item) const
 {
-    const OffScreenCanvas canvas(item.hDC, item.rcItem);
+    const OffScreenCanvas canvas(item.hDC, Canvas(item.hDC).VisiblePart(item.rcItem));
     PaintFace(canvas, item.rcItem,
               {.pressed = (item.itemState & ODS_SELECTED) != 0, .focused = (item.itemState & ODS_FOCUS) != 0});
     canvas.Present();

@@ -80,6 +80,14 @@ SIZE Canvas::TextSize(std::wstring_view text) const
     return size;
 }
 
+RECT Canvas::VisiblePart(const RECT& rect) const noexcept
+{
+    // A recording may be played on something larger than the device it was made for.
+    RECT box{};
+    const bool known = GetObjectType(m_dc) != OBJ_ENHMETADC && GetClipBox(m_dc, &box) != ERROR;
+    return known ? Intersection(rect, box) : rect;
+}
+
 void Canvas::DrawDragRect(const RECT& next, const RECT& previous) const
 {
     // What the two frames share would be inverted twice, so it is left alone and does not flicker.

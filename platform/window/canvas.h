@@ -63,6 +63,9 @@ public:
     void Text(std::wstring_view text, const RECT& rect, UINT format) const;
     SIZE TextSize(std::wstring_view text) const;
 
+    // As much of the rectangle as drawing can reach.
+    RECT VisiblePart(const RECT& rect) const noexcept;
+
     // Inverts a frame two pixels wide at `next` and takes the one at `previous` away again.
     // An all-zero rectangle stands for no frame.
     void DrawDragRect(const RECT& next, const RECT& previous) const;
