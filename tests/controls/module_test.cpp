@@ -1,5 +1,6 @@
 #include "forms/foundation/type_info.h"
 #include "tests/controls/placed.h"
+#include "tests/support/gauges.h"
 #include "tests/support/system.h"
 
 namespace qv::test
@@ -92,14 +93,6 @@ TEST(ControlPack, ServesAScriptInAnotherProgram)
         If control.BorderStyle = 3 And CLng(control.BackColor) = RGB(1, 2, 3) Then WScript.Quit 42
     )"),
               42U);
-}
-
-int GdiObjectCount()
-{
-    int count = 0;
-    for (UINT_PTR handle = 32; handle <= 0xFFFF; ++handle)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
-    return count;
 }
 
 TEST(ControlPack, LeavesNothingBehind)

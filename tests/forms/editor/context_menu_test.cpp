@@ -1,6 +1,6 @@
 #include "platform/window/code_page.h"
 #include "tests/forms/editor/editor_fixture.h"
-#include "tests/forms/editor/user_steps.h"
+#include "tests/support/user_steps.h"
 
 namespace qv::test
 {

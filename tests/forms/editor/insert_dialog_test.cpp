@@ -1,7 +1,7 @@
 #include "forms/resources/resource.h"
 #include "platform/com/registrar.h"
 #include "tests/forms/editor/editor_fixture.h"
-#include "tests/forms/editor/user_steps.h"
+#include "tests/support/user_steps.h"
 
 #include <algorithm>
 

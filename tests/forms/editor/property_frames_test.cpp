@@ -1,6 +1,6 @@
 #include "forms/editor/form_properties_accessor.h"
 #include "tests/forms/editor/editor_fixture.h"
-#include "tests/forms/editor/user_steps.h"
+#include "tests/support/user_steps.h"
 
 #include <commctrl.h>
 

@@ -1,4 +1,4 @@
-#include "tests/forms/editor/user_steps.h"
+#include "tests/support/user_steps.h"
 
 #include "forms/resources/resource.h"
 

@@ -1,0 +1,108 @@
+#include "tests/support/gauges.h"
+
+#include "tests/support/desktop.h"
+#include "tests/support/system.h"
+
+#include <winternl.h>
+
+#include <bit>
+
+namespace qv::test
+{
+namespace
+{
+
+// Handles are indexes into tables, so asking about every index finds every object.
+template <class Handle, class Test>
+int CountHandles(Test exists)
+{
+    int count = 0;
+    for (UINT_PTR index = 32; index <= 0xFFFF; ++index)
+        count += exists(reinterpret_cast<Handle>(index)) != 0;
+    return count;
+}
+
+int OurWindowsBelow(HWND parent)
+{
+    int count = 0;
+    for (HWND window = nullptr; (window = FindWindowExA(parent, window, nullptr, nullptr));)
+    {
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+            count += 1 + OurWindowsBelow(window);
+    }
+    return count;
+}
+
+std::int64_t PeakAddressSpace()
+{
+    static const auto query =
+        Export<decltype(NtQueryInformationProcess)>(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess");
+    VM_COUNTERS counters{};
+    Require(NT_SUCCESS(query(GetCurrentProcess(), ProcessVmCounters, &counters, sizeof counters, nullptr)));
+    return static_cast<std::int64_t>(counters.PeakVirtualSize);
+}
+
+} // namespace
+
+int WindowCount()
+{
+    return OurWindowsBelow(nullptr) + OurWindowsBelow(HWND_MESSAGE);
+}
+
+// Only every other index stands for a menu of its own.
+int MenuCount()
+{
+    return CountHandles<HMENU>([](HMENU menu) { return reinterpret_cast<UINT_PTR>(menu) % 2 == 0 && IsMenu(menu); });
+}
+
+int GdiObjectCount()
+{
+    return CountHandles<HGDIOBJ>(GetObjectType);
+}
+
+std::int64_t HeapInUse()
+{
+    HANDLE heaps[64];
+    const DWORD count = GetProcessHeaps(std::size(heaps), heaps);
+    Require(count <= std::size(heaps));
+    std::int64_t bytes = 0;
+    for (const HANDLE heap : std::span(heaps, count))
+    {
+        HeapLock(heap);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
+            bytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
+        HeapUnlock(heap);
+    }
+    return bytes;
+}
+
+std::chrono::milliseconds ProcessorTime()
+{
+    FILETIME created, ended, kernel, user;
+    Require(GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user));
+    const std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>> used(std::bit_cast<std::int64_t>(kernel) +
+                                                                              std::bit_cast<std::int64_t>(user));
+    return std::chrono::duration_cast<std::chrono::milliseconds>(used);
+}
+
+// The system's high-water mark cannot be reset. So the address space is filled up to it, together with
+// whatever room was set aside in advance, and from then on every further need raises the mark.
+AllocationGauge::AllocationGauge()
+{
+    constexpr size_t blockSize = 16 << 20;
+    for (const std::int64_t mark = PeakAddressSpace(); (m_start = PeakAddressSpace()) == mark;)
+        Require(m_ballast.emplace_back(VirtualAlloc(nullptr, blockSize, MEM_RESERVE, PAGE_NOACCESS)));
+}
+
+AllocationGauge::~AllocationGauge()
+{
+    for (void* const block : m_ballast)
+        VirtualFree(block, 0, MEM_RELEASE);
+}
+
+std::int64_t AllocationGauge::Peak() const
+{
+    return PeakAddressSpace() - m_start;
+}
+
+} // namespace qv::test
