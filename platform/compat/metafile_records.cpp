@@ -39,12 +39,19 @@ void RequireFigures(std::string_view record)
     Require(RequireFigures<DWORD, Point>(record, start, figures) == points);
 }
 
-void RequireText(std::string_view record, Size characterSize)
+void RequireText(std::string_view record, Size characterSize, Size place = offsetof(EMREXTTEXTOUTW, emrtext))
 {
-    const EMRTEXT text = ValueAt<EMREXTTEXTOUTW>(record).emrtext;
+    const auto text = ValueAt<EMRTEXT>(record, place);
     Slice(record, text.offString, text.nChars * characterSize);
     if (text.offDx != 0)
         Slice(record, text.offDx, Size{text.nChars} * sizeof(DWORD) * (text.fOptions & ETO_PDY ? 2 : 1));
+}
+
+void RequireTexts(std::string_view record, Size characterSize)
+{
+    const Size count = ValueAt<DWORD>(record, offsetof(EMRPOLYTEXTOUTW, cStrings));
+    for (Size index = 0; index < count; ++index)
+        RequireText(record, characterSize, offsetof(EMRPOLYTEXTOUTW, aemrtext) + index * sizeof(EMRTEXT));
 }
 
 // Every record with a bitmap locates it by these four numbers, which stand at `place`.
@@ -121,6 +128,12 @@ void RequireSoundRecord(std::string_view record, WORD objects)
         return RequireText(record, sizeof(char));
     case EMR_EXTTEXTOUTW:
         return RequireText(record, sizeof(wchar_t));
+    case EMR_POLYTEXTOUTA:
+        return RequireTexts(record, sizeof(char));
+    case EMR_POLYTEXTOUTW:
+        return RequireTexts(record, sizeof(wchar_t));
+    case EMR_PLGBLT:
+        return RequireBitmap(record, offsetof(EMRPLGBLT, offBmiSrc));
     case EMR_BITBLT:
     case EMR_STRETCHBLT:
     case EMR_MASKBLT:
