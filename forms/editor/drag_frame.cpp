@@ -1,7 +1,6 @@
 #include "forms/editor/drag_frame.h"
 
 #include <cstdlib>
-#include <ranges>
 
 namespace qv
 {
@@ -113,8 +112,9 @@ void CDragFrame::OnPaint(const Canvas& canvas) const
         const RECT line = Inflated(side, -LineInset, -LineInset);
         FillRect(canvas, &line, halftone.get());
     }
-    for (const GrabHandle handle : HandlesClockwise | std::views::reverse)
+    for (size_t index = HandlesClockwise.size(); index-- > 0;)
     {
+        const GrabHandle handle = HandlesClockwise[index];
         const SelectedObject selectedBrush(canvas, handle & m_behavior.handles ? fore.get() : back.get());
         const RECT square = HandleRect(handle, size);
         Rectangle(canvas, square.left, square.top, square.right, square.bottom);

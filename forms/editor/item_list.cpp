@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
-#include <ranges>
 
 namespace qv::AxFormEditor
 {
@@ -55,12 +54,11 @@ ItemVector ItemList::GetSelectedItems() const
 
 ItemPtr ItemList::ItemFromPoint(POINT point) const
 {
-    for (const ItemPtr& item : Items | std::views::reverse)
-    {
-        if (const RECT rect = item->GetItemRect(); PtInRect(&rect, point))
-            return item;
-    }
-    return nullptr;
+    const auto topmost = std::find_if(Items.rbegin(), Items.rend(), [&](const ItemPtr& item) {
+        const RECT rect = item->GetItemRect();
+        return PtInRect(&rect, point);
+    });
+    return topmost == Items.rend() ? nullptr : *topmost;
 }
 
 ItemPtr ItemList::ItemFromDispatch(IDispatch* control) const
@@ -102,7 +100,7 @@ void ItemList::MoveItemToPosition(const ItemPtr& item, const RECT& rect, size_t 
 {
     const auto found = std::ranges::find(Items, item);
     Require(found != Items.end() && position >= 1 && position <= Items.size());
-    const ItemPtr moved = item;
+    const ItemPtr moved = std::move(*found);
     Items.erase(found);
     const auto next = Items.insert(Items.begin() + static_cast<ptrdiff_t>(position - 1), moved) + 1;
     PlaceBelow(*moved, next == Items.end() ? ItemRootWindow : (*next)->HostWindow.Window(), rect,
@@ -111,8 +109,8 @@ void ItemList::MoveItemToPosition(const ItemPtr& item, const RECT& rect, size_t 
 
 void ItemList::MoveToStart(const ItemVector& items)
 {
-    for (const ItemPtr& item : items | std::views::reverse)
-        MoveItemToPosition(item, item->GetItemRect(), 1);
+    for (size_t position = 0; const ItemPtr& item : items)
+        MoveItemToPosition(item, item->GetItemRect(), ++position);
 }
 
 void ItemList::MoveToEnd(const ItemVector& items)
