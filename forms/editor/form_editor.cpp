@@ -208,6 +208,14 @@ void CFormEditor::EndOperation(const Action& change)
     NotifyStateChange(saved);
 }
 
+void CFormEditor::CancelOperation()
+{
+    m_drags.Cancel();
+    m_mouse.Cancel();
+    m_tabOrder.Cancel();
+    SetBusy(false);
+}
+
 HRESULT CFormEditor::RefreshState()
 {
     return Command([&] { Fire_StateChanged(); });
@@ -292,10 +300,7 @@ void CFormEditor::OnDestroy()
 {
     m_open = false;
     KillTimer(Window(), ClipboardTimer);
-    m_drags.Cancel();
-    m_mouse.Cancel();
-    m_tabOrder.Cancel();
-    SetBusy(false);
+    CancelOperation();
     m_form.Items.DeleteAllItems();
     m_history.ClearUndoRedo();
     Modified = false;
@@ -415,6 +420,8 @@ void CFormEditor::OpenDocument(const StagedForm& form)
 
 void CFormEditor::ReplaceForm(const StagedForm& form)
 {
+    // While the controls and the script were loading, the host may have started an operation on the old items.
+    CancelOperation();
     m_selection.Clear();
     m_form.Replace(form);
     m_selection.SelectForm();
@@ -749,8 +756,10 @@ HRESULT CFormEditor::PutFormExtent(LONG SIZE::*extent, LONG RECT::*edge, LONG va
         Require(value >= GetBoundingRect(m_form.Items.All()).*edge, E_INVALIDARG);
         Edit([&] {
             m_selection.Clear();
-            SetFormSize(size);
+            m_form.FormWindow.SetSize(size);
             m_selection.SelectForm();
+            // Last, so that nothing overrides what the host does on hearing of it.
+            PropertyChanged(DISPID_UNKNOWN);
         });
     });
 }

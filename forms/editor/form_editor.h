@@ -160,6 +160,8 @@ private:
     void SetBusy(bool busy) override;
     void BeginOperation() override;
     void EndOperation(const Action& change) override;
+    // Drops a drag, a rubber band or tab-order mode without making its change.
+    void CancelOperation();
 
     // The window.
 

@@ -42,8 +42,7 @@ void MouseSelection::OnLButtonUp()
     const RECT band = m_band.End().front();
     // Whatever comes of it, the editor must not stay busy.
     NoThrow([&] { SelectInBand(band); });
-    if (GetCapture() == m_form.EditorWindow())
-        ReleaseCapture();
+    ReleaseMouse();
     m_editor.SetBusy(false);
     m_editor.NotifyStateChange(saved);
 }
@@ -55,6 +54,18 @@ void MouseSelection::OnRButtonDown(POINT point)
         return;
     m_selection.SelectOnly(m_form.Items.ItemFromPoint(m_form.EditorToForm(point)));
     m_editor.NotifyStateChange(saved);
+}
+
+void MouseSelection::Cancel() noexcept
+{
+    if (!m_band.End().empty())
+        ReleaseMouse();
+}
+
+void MouseSelection::ReleaseMouse() const noexcept
+{
+    if (GetCapture() == m_form.EditorWindow())
+        ReleaseCapture();
 }
 
 void MouseSelection::BeginBand(POINT anchor)

@@ -24,9 +24,10 @@ public:
     void OnRButtonDown(POINT point);
 
     // Forgets a rubber band that is being drawn.
-    void Cancel() noexcept { m_band.End(); }
+    void Cancel() noexcept;
 
 private:
+    void ReleaseMouse() const noexcept;
     void BeginBand(POINT anchor);
     void SelectInBand(const RECT& band);
 

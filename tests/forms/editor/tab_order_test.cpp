@@ -129,6 +129,31 @@ TEST_F(TabOrderMode, EndsWithTheWindow)
     EXPECT_EQ(FramedRects(), Rects{RectOf(L'A')});
 }
 
+TEST_F(TabOrderMode, EndsWithTheFormWhenTheHostStartsItInTheMiddleOfALoad)
+{
+    LoadItems(L"AB");
+    EventSpy scriptEvents(scriptContainer.Control<IUnknown>().Get());
+    HRESULT started = E_FAIL;
+    scriptEvents.react = [&](const std::string&) {
+        return started = SUCCEEDED(started) ? S_OK : editor->SetTabOrder();
+    };
+    Load({.items = {{L"C", CLSID_Fixture, RectOf(L'C')}}, .script = {L"Dim x"}});
+    ASSERT_EQ(started, S_OK);
+    ASSERT_EQ(editor->RefreshState(), S_OK);
+    ClickItems(L"C");
+    EXPECT_EQ(FramedRects(), Rects{RectOf(L'C')});
+}
+
+TEST_F(TabOrderMode, LeavesNoFrameToDragWhenTheHostStartsItOnHearingOfANewSize)
+{
+    LoadItems(L"AB");
+    PropertySpy properties(editor.Get());
+    properties.react = [&](const std::string&) { return editor->SetTabOrder(); };
+    ASSERT_EQ(editor->put_FormWidth(320), S_OK);
+    EXPECT_TRUE(ShowsNumberOn(L'B'));
+    EXPECT_EQ(FramedRects(), Rects{});
+}
+
 TEST_F(TabOrderMode, RestackingKeepsTheSelectedItemsInTheirOrder)
 {
     for (const auto& [command, expected] :
