@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 namespace qv
 {
@@ -34,7 +35,7 @@ ComPtr<IPictureDisp> Adopt(UINT type, PICTDESC& description, Image* image, Destr
     Require(image);
     std::unique_ptr<Image, Destroy> owned(image, destroy);
     ComPtr<IPictureDisp> picture = CreatePicture(type, description);
-    owned.release();
+    std::ignore = owned.release();
     return picture;
 }
 

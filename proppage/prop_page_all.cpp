@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <ranges>
 
 namespace qv
 {
@@ -17,6 +16,14 @@ namespace
 constexpr PageResources Resources{IDD_PAGE, IDS_PAGE_TITLE, IDS_PAGE_HELP_FILE, IDS_PAGE_DOC_STRING};
 constexpr SIZE ListMargin{8, 10};
 constexpr auto FromTheStart = static_cast<WPARAM>(-1);
+
+// A copy, so that the table may change while they are walked.
+std::vector<DISPID> IdsOf(const PropertyTable& properties)
+{
+    std::vector<DISPID> ids(properties.size());
+    std::ranges::transform(properties, ids.begin(), &PropertyTable::value_type::first);
+    return ids;
+}
 
 } // namespace
 
@@ -39,8 +46,7 @@ HRESULT CPropPageAll::OnChanged(DISPID id)
     NoThrow([&] {
         if (id != DISPID_UNKNOWN)
             return RefreshProperty(id);
-        const auto ids = std::views::keys(m_properties);
-        for (const DISPID each : std::vector(ids.begin(), ids.end()))
+        for (const DISPID each : IdsOf(m_properties))
             RefreshProperty(each);
     });
     return S_OK;
@@ -83,7 +89,7 @@ void CPropPageAll::OnInitDialog()
     const auto object = SoleObject<IDispatch>();
     Require(object && m_list.Attach(Item(IDC_PROPERTY_LIST)));
     m_properties = DiscoverProperties(object.Get());
-    for (const DISPID id : std::views::keys(m_properties))
+    for (const DISPID id : IdsOf(m_properties))
         Require(m_list.Window().Send(LB_ADDSTRING, 0, id) >= 0);
     // Of an object that reports no changes, the page shows those that it makes itself.
     m_notifications.Connect(object.Get(), IID_IPropertyNotifySink, static_cast<IPropertyNotifySink*>(this));
@@ -167,7 +173,8 @@ Reply CPropPageAll::OnListLButtonDown(LPARAM point)
         return Unhandled;
 
     m_editing = true;
-    NoThrow([&] { EditProperty(*property, layout.value); });
+    // On a copy, because the table may change while the editor is open.
+    NoThrow([&] { EditProperty(CPropertyInfo(*property), layout.value); });
     m_editing = false;
     return 0;
 }
@@ -185,7 +192,7 @@ RECT CPropPageAll::RowRect(LRESULT row) const
     return rect;
 }
 
-void CPropPageAll::EditProperty(CPropertyInfo property, const RECT& cell)
+void CPropPageAll::EditProperty(const CPropertyInfo& property, const RECT& cell)
 {
     const WindowRef list = m_list.Window();
     const auto object = SoleObject<IDispatch>();

@@ -40,7 +40,7 @@ private:
     const CPropertyInfo* SelectedProperty() const;
     RECT RowRect(LRESULT row) const;
 
-    void EditProperty(CPropertyInfo property, const RECT& cell);
+    void EditProperty(const CPropertyInfo& property, const RECT& cell);
     void RefreshProperty(DISPID id);
 
     PageFit m_fit;

@@ -9,11 +9,11 @@ namespace
 
 using Size = std::uint64_t;
 
-constexpr Size MostPixels = 8192 * 8192;
+constexpr Size MostPixels = Size{8192} * 8192;
 // A blank picture may take next to no bytes, so this many pixels need none.
-constexpr Size FreePixels = 1024 * 1024;
+constexpr Size FreePixels = Size{1024} * 1024;
 // The best that any of the formats does: deflate, at one bit a pixel.
-constexpr Size MostPixelsPerByte = 1032 * 8;
+constexpr Size MostPixelsPerByte = Size{1032} * 8;
 
 Size BigEndianAt(std::string_view file, Size place, Size width)
 {
