@@ -132,6 +132,9 @@ private:
     const Replacements& m_replacements;
 };
 
+// RegDeleteTree asks for DELETE on the parent of the key that it deletes.
+constexpr REGSAM KeyAccess = KEY_READ | KEY_WRITE | DELETE;
+
 struct OpenKey
 {
     OpenKey() = default;
@@ -177,8 +180,7 @@ void AddContent(HKEY handle, const Key& content)
         if (key.forceRemove)
             CheckUnlessMissing(RegDeleteTreeW(handle, key.name.c_str()));
         OpenKey child;
-        Check(RegCreateKeyExW(handle, key.name.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE | DELETE, nullptr,
-                              &child.handle, nullptr));
+        Check(RegCreateKeyExW(handle, key.name.c_str(), 0, nullptr, 0, KeyAccess, nullptr, &child.handle, nullptr));
         AddContent(child.handle, key);
     }
 }
@@ -196,7 +198,7 @@ void RemoveContent(HKEY handle, const Key& content)
     for (const Key& key : content.keys)
     {
         OpenKey child;
-        if (!CheckUnlessMissing(RegOpenKeyExW(handle, key.name.c_str(), 0, KEY_READ | KEY_WRITE, &child.handle)))
+        if (!CheckUnlessMissing(RegOpenKeyExW(handle, key.name.c_str(), 0, KeyAccess, &child.handle)))
             continue;
         RemoveContent(child.handle, key);
         if (key.forceRemove || (!key.noRemove && !HasKeys(child.handle)))

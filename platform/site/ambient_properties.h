@@ -38,6 +38,18 @@ public:
     STDMETHODIMP get_ShowGrabHandles(VARIANT_BOOL* show) override { return CopyOut(show, VARIANT_FALSE); }
     STDMETHODIMP get_ShowHatching(VARIANT_BOOL* show) override { return CopyOut(show, VARIANT_FALSE); }
 
+    // These serve HTML hosting.
+    STDMETHODIMP put_DocHostFlags(DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP get_DocHostFlags(DWORD*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_DocHostDoubleClickFlags(DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP get_DocHostDoubleClickFlags(DWORD*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_AllowContextMenu(VARIANT_BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP get_AllowContextMenu(VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_AllowShowUI(VARIANT_BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP get_AllowShowUI(VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_OptionKeyPath(BSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP get_OptionKeyPath(BSTR*) override { return E_NOTIMPL; }
+
 protected:
     virtual void OnAmbientChanged(DISPID property) = 0;
 

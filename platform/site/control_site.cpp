@@ -86,6 +86,17 @@ HRESULT ControlSite::EnumObjects(DWORD, IEnumUnknown** objects)
     return NoThrow([&] { return ObjectEnumerator::Hand(objects, std::vector(m_control ? 1 : 0, m_control)); });
 }
 
+HRESULT ControlSite::GetSite(REFIID iid, void** site)
+{
+    return m_outerSite ? m_outerSite->QueryInterface(iid, site) : NullOut(site, E_FAIL);
+}
+
+HRESULT ControlSite::QueryService(REFGUID service, REFIID iid, void** object)
+{
+    const auto provider = Query<IServiceProvider>(m_outerSite);
+    return provider ? provider->QueryService(service, iid, object) : NullOut(object, E_NOINTERFACE);
+}
+
 HRESULT ControlSite::Host(IUnknown* control, HWND window, Loading loading, IStream* stream)
 {
     const ComPtr<IUnknown> self = Self();

@@ -9,8 +9,9 @@ namespace qv
 
 // Holds one windowed ActiveX control in a window of someone else's, which it subclasses. The control
 // fills the window, and is closed and released when the window is destroyed.
-class ControlSite : public Implements<InPlaceSite, AmbientProperties, IAxWinHostWindow, IOleClientSite,
-                                      Extends<IOleContainer, IParseDisplayName>, IAdviseSink>
+class ControlSite
+    : public Implements<InPlaceSite, AmbientProperties, IAxWinHostWindow, IOleClientSite,
+                        Extends<IOleContainer, IParseDisplayName>, IAdviseSink, IObjectWithSite, IServiceProvider>
 {
 public:
     void FinalRelease() { ReleaseControl(); }
@@ -41,6 +42,11 @@ public:
     STDMETHODIMP_(void) OnSave() override {}
     STDMETHODIMP_(void) OnClose() override {}
 
+    // The services that the control asks for are those of the site's own site, if it has been given one.
+    STDMETHODIMP SetSite(IUnknown* site) override { return CopyOut(&m_outerSite, site); }
+    STDMETHODIMP GetSite(REFIID iid, void** site) override;
+    STDMETHODIMP QueryService(REFGUID service, REFIID iid, void** object) override;
+
 protected:
     Reply OnMessage(const Message& message) override;
 
@@ -69,6 +75,7 @@ private:
     void OnSize();
     Reply Reflect(const Message& message) const;
 
+    ComPtr<IUnknown> m_outerSite;
     ComPtr<IUnknown> m_control;
     DWORD m_miscStatus = 0;
     DWORD m_adviseCookie = 0;

@@ -20,7 +20,7 @@ struct IAxWinHostWindow : IUnknown
 };
 __CRT_UUID_DECL(IAxWinHostWindow, 0xB6EA2050, 0x048A, 0x11D1, 0x82, 0xB9, 0x00, 0xC0, 0x4F, 0xB9, 0x94, 0x2E)
 
-// The ambient properties. The slots that would follow these serve HTML hosting, which we do not offer.
+// The ambient properties.
 struct IAxWinAmbientDispatch : IDispatch
 {
     virtual HRESULT STDMETHODCALLTYPE put_AllowWindowlessActivation(VARIANT_BOOL allow) = 0;
@@ -41,6 +41,16 @@ struct IAxWinAmbientDispatch : IDispatch
     virtual HRESULT STDMETHODCALLTYPE get_MessageReflect(VARIANT_BOOL* reflect) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_ShowGrabHandles(VARIANT_BOOL* show) = 0;
     virtual HRESULT STDMETHODCALLTYPE get_ShowHatching(VARIANT_BOOL* show) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_DocHostFlags(DWORD value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_DocHostFlags(DWORD* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_DocHostDoubleClickFlags(DWORD value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_DocHostDoubleClickFlags(DWORD* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_AllowContextMenu(VARIANT_BOOL value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_AllowContextMenu(VARIANT_BOOL* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_AllowShowUI(VARIANT_BOOL value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_AllowShowUI(VARIANT_BOOL* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_OptionKeyPath(BSTR value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_OptionKeyPath(BSTR* value) = 0;
 };
 __CRT_UUID_DECL(IAxWinAmbientDispatch, 0xB6EA2051, 0x048A, 0x11D1, 0x82, 0xB9, 0x00, 0xC0, 0x4F, 0xB9, 0x94, 0x2E)
 

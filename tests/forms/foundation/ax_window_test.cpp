@@ -1,3 +1,4 @@
+#include "platform/window/subclass.h"
 #include "tests/support/automation.h"
 #include "tests/support/bytes.h"
 #include "tests/support/container.h"
@@ -89,6 +90,19 @@ TEST_F(AxWindow, KeepsClicksAndFocusFromALabel)
     Click(label.ControlWindow(), {6, 6});
     EXPECT_EQ(GetFocus(), top.Window());
     EXPECT_EQ(events.Take(), Log{});
+}
+
+TEST_F(AxWindow, ReflectsNotificationsUnlessToldNotTo)
+{
+    const Container container(top.Window(), CLSID_Fixture, place);
+    ChildWindow listener(nullptr, [](const Message& message) {
+        return message.id == OCM_COMMAND ? Reply(message.wParam + 1) : Unhandled;
+    });
+    ASSERT_TRUE(listener.Attach(container.ControlWindow()));
+    EXPECT_EQ(container.HostWindow().Send(WM_COMMAND, 41), 42);
+
+    container.Ambient()->put_MessageReflect(VARIANT_FALSE);
+    EXPECT_EQ(container.HostWindow().Send(WM_COMMAND, 41), 0);
 }
 
 TEST_F(AxWindow, HostsControlsThatAreNotOurs)
