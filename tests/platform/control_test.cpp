@@ -113,6 +113,38 @@ TEST(Control, AsksAndTellsPropertySinksUnlessEventsAreFrozen)
     EXPECT_EQ(spy.Take(), Log{});
 }
 
+class AdviseSink : public Implements<IAdviseSink>
+{
+public:
+    STDMETHODIMP_(void) OnDataChange(FORMATETC*, STGMEDIUM*) override { log.push_back("data"); }
+    STDMETHODIMP_(void) OnViewChange(DWORD, LONG) override { log.push_back("view"); }
+    STDMETHODIMP_(void) OnRename(IMoniker*) override {}
+    STDMETHODIMP_(void) OnSave() override {}
+    STDMETHODIMP_(void) OnClose() override { log.push_back("close"); }
+
+    Log log;
+};
+
+TEST(Control, TellsViewSinksOnlyWithoutAWindowAndDataSinksAlways)
+{
+    const auto control = CreateObject<IFixture>(CLSID_Fixture);
+    const auto sink = MakeObject<AdviseSink>();
+    FORMATETC format{CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
+    DWORD cookie = 0;
+    ASSERT_EQ(Query<IDataObject>(control)->DAdvise(&format, ADVF_NODATA, sink.Get(), &cookie), S_OK);
+    ASSERT_EQ(Query<IOleObject>(control)->Advise(sink.Get(), &cookie), S_OK);
+    Query<IViewObject>(control)->SetAdvise(DVASPECT_CONTENT, 0, sink.Get());
+    control->put_Number(1);
+    EXPECT_EQ(std::exchange(sink->log, {}), (Log{"view", "data"}));
+
+    const TopWindow top;
+    Container container(top.Window(), control.Get(), Place);
+    Query<IViewObject>(control)->SetAdvise(DVASPECT_CONTENT, 0, sink.Get());
+    control->put_Number(2);
+    container.Close();
+    EXPECT_EQ(sink->log, (Log{"data", "close"}));
+}
+
 TEST(Control, QuickActivationSetsTheSiteAndReportsTheStatus)
 {
     const TopWindow top;
