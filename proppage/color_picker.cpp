@@ -35,6 +35,7 @@ void InsertTab(WindowRef tabs, WPARAM index, std::string title)
 bool CColorPicker::Show(HWND owner, POINT anchor, OLE_COLOR color)
 {
     m_selectedCell.reset();
+    m_pressedInside = false;
     return Run(owner, {}, WS_EX_DLGMODALFRAME, [&] {
         PlaceBelow(anchor, FitToContents());
         StartAt(color);
@@ -51,6 +52,11 @@ Reply CColorPicker::OnMessage(const Message& message)
     case WM_SIZE:
         LayOutChildren();
         return 0;
+    case WM_SETCURSOR:
+        // The one message that tells of a press on the pop-up and on any of its children alike.
+        if (HIWORD(message.lParam) == WM_LBUTTONDOWN)
+            m_pressedInside = true;
+        return Unhandled;
     case WM_NOTIFY:
         if (const NMHDR& header = message.Data<NMHDR>(); header.idFrom == TabsId && header.code == TCN_SELCHANGE)
             ShowCurrentTab();
@@ -87,6 +93,10 @@ Reply CColorPicker::OnPaletteMessage(const Message& message)
             SelectCellAt(PointOf(message.lParam));
         return 0;
     case WM_LBUTTONUP:
+        // Pushed up over its row, the palette gets the end of the click that has opened it.
+        if (!m_pressedInside && GetCapture() != palette)
+            return 0;
+        [[fallthrough]];
     case WM_CAPTURECHANGED:
         if (GetCapture() == palette)
             ReleaseCapture();

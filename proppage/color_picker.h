@@ -48,6 +48,7 @@ private:
     ColorPalette m_colors;
     PaletteGrid m_grid;
     std::optional<int> m_selectedCell;
+    bool m_pressedInside = false;
 };
 
 } // namespace qv

@@ -68,6 +68,37 @@ TEST_F(ColorPicker, ChoosesTheCellOnWhichTheButtonIsReleased)
              Do([] { Release(); }), ExpectWrites(Written(0x404080))});
 }
 
+TEST_F(ColorPicker, OutlastsTheClickThatOpensItUnderThePointer)
+{
+    const PageSpy site(CLSID_PropPageAll, top.Window(), {sample->Self().Get()});
+    const Steps moveRowToScreenBottom = Do([&] {
+        const RECT window = top.Window().ScreenRect();
+        top.Window().MoveTo({0, window.top + GetSystemMetrics(SM_CYSCREEN) - 60 - ValueCell(BackColorId).bottom});
+    });
+    const Steps pressButton = Do([&] {
+        const RECT row = RowRect(BackColorId);
+        MoveMouse(List(), {row.right - GetSystemMetrics(SM_CXVSCROLL) + 1, CenterOf(row).y});
+        Press();
+    });
+    const Steps releaseOverPalette = Do([] {
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        EXPECT_EQ(WindowFromPoint(pointer), Palette());
+        Release();
+    });
+    Play({Select(BackColorId), moveRowToScreenBottom, pressButton, Until(PopupWindow), releaseOverPalette,
+          Do([] { Click(Palette(), Inside(1)); }), ExpectWrites(Written(0xC0C0FF))});
+
+    // Any later release closes it, wherever the button went down.
+    Play({Open(BackColorId), Do([] {
+              MoveMouse(PopupChild(WC_TABCONTROLA), {1, 1});
+              Press();
+              MoveMouse(Palette(), Inside(2));
+              Release();
+          }),
+          ExpectWrites(Written(0xC0C0FF))});
+}
+
 TEST_F(ColorPicker, KeepsOtherColorsInItsCustomCells)
 {
     InFrame({OpenOn(0x123456), ExpectSelected(48, 0x123456), ClickAway(), ExpectWrites(Written(0x123456)),
