@@ -14,7 +14,8 @@ constexpr DWORD LargestPalette = 256;
 
 DWORD FullPalette(WORD depth)
 {
-    return depth <= 8 ? 1U << depth : 0;
+    // A JPEG or PNG image keeps its depth to itself, and gives 0.
+    return depth != 0 && depth <= 8 ? 1U << depth : 0;
 }
 
 std::uint64_t PlainBitsSize(std::uint64_t width, std::uint64_t height, WORD depth)
@@ -47,7 +48,8 @@ DibLayout LayoutOfDib(std::string_view info)
 
     if (header.biCompression == BI_RGB || header.biCompression == BI_BITFIELDS)
         return {infoSize, PlainBitsSize(width, height, header.biBitCount)};
-    Require(header.biCompression == BI_RLE4 || header.biCompression == BI_RLE8);
+    Require(header.biCompression == BI_RLE4 || header.biCompression == BI_RLE8 || header.biCompression == BI_JPEG ||
+            header.biCompression == BI_PNG);
     RequirePlausiblePixels(width * height, header.biSizeImage);
     return {infoSize, header.biSizeImage};
 }

@@ -99,6 +99,41 @@ TEST(Picture, ACompressedImageIsStoredAsItCame)
     EXPECT_EQ(LoadBytes(control.Get(), saved), S_OK);
 }
 
+// A metafile that was recorded for a printer may hold its images as they were compressed.
+TEST(Picture, AMetafileMayHoldJpegAndPngImages)
+{
+    const auto control = GreenControl();
+    ASSERT_EQ(control->put_Picture(EnhancedMetafilePicture().Get()), S_OK);
+    const std::string saved = SavedBytes(control.Get());
+    const std::string plain = saved.substr(CountPlace + 4, saved.size() - TailSize - CountPlace - 4);
+
+    for (const DWORD compression : {BI_JPEG, BI_PNG})
+    {
+        struct
+        {
+            EMRSTRETCHDIBITS record;
+            BITMAPINFOHEADER header;
+            char image[16];
+        } added{};
+        added.record.emr = {EMR_STRETCHDIBITS, sizeof added};
+        added.record.offBmiSrc = sizeof added.record;
+        added.record.cbBmiSrc = sizeof added.header;
+        added.record.offBitsSrc = sizeof added - sizeof added.image;
+        added.record.cbBitsSrc = sizeof added.image;
+        added.header = {sizeof added.header, 8, 8, 1, 0, compression, sizeof added.image, 0, 0, 0, 0};
+
+        std::string file = plain;
+        auto& header = *reinterpret_cast<ENHMETAHEADER*>(file.data());
+        header.nBytes += sizeof added;
+        ++header.nRecords;
+        file.insert(header.nSize, reinterpret_cast<const char*>(&added), sizeof added);
+
+        ASSERT_EQ(control->put_Picture(PictureInFile(file).Get()), S_OK) << compression;
+        EXPECT_EQ(LoadBytes(control.Get(), SavedBytes(control.Get())), S_OK);
+        ExpectSampleInTheMiddle(control.Get(), false);
+    }
+}
+
 TEST(Picture, DamagedBytesAreRefusedOrDrawnButNeverFollowed)
 {
     for (const char* const name : {"1 bit", "32 bits", "icon", "enhanced metafile", "metafile"})
