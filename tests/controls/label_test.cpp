@@ -45,5 +45,45 @@ TEST(Label, ShowsItsEdgeAloneWhenThereIsNoRoomInside)
     EXPECT_EQ(label.Pixel(0, 20), GetSysColor(COLOR_BTNSHADOW));
 }
 
+// A container's wrapper around a control, whose IDispatch is its own and has none of the control's slots.
+class Extender : public Implements<IDispatch>
+{
+public:
+    HRESULT FinalConstruct()
+    {
+        return CoCreateInstance(CLSID_CQvLabel, this, CLSCTX_INPROC_SERVER, IID_IUnknown, m_inner.PutVoid());
+    }
+
+    void FinalRelease() { m_inner = nullptr; }
+
+    void* FindInterface(REFIID iid) noexcept
+    {
+        void* found = Implements::FindInterface(iid);
+        if (!found && m_inner && SUCCEEDED(m_inner->QueryInterface(iid, &found)))
+            Release();
+        return found;
+    }
+
+    STDMETHODIMP GetTypeInfoCount(UINT* count) override { return CopyOut(count, 1U); }
+    STDMETHODIMP GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override
+    {
+        return Query<IDispatch>(m_inner)->GetTypeInfo(index, locale, info);
+    }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* arguments, VARIANT* result,
+                        EXCEPINFO* exception, UINT* badArgument) override
+    {
+        return Query<IDispatch>(m_inner)->Invoke(id, iid, locale, flags, arguments, result, exception, badArgument);
+    }
+
+private:
+    ComPtr<IUnknown> m_inner;
+};
+
+TEST(Label, SavesTheSameWithoutATextWhenItIsAggregated)
+{
+    EXPECT_EQ(SavedBytes(MakeObject<Extender>().Get()), SavedBytes(CreateObject(CLSID_CQvLabel).Get()));
+}
+
 } // namespace
 } // namespace qv::test
