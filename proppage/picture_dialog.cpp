@@ -1,6 +1,7 @@
 #include "proppage/picture_dialog.h"
 
 #include "platform/compat/metafile_picture.h"
+#include "platform/control/picture.h"
 
 #include <commdlg.h>
 
@@ -18,15 +19,6 @@ constexpr char Filters[] = "Image Files (*.bmp;*.ico;*.emf)\0*.bmp;*.ico;*.emf\0
                            "Icon Files (*.ico)\0*.ico\0"
                            "Metafile Files (*.emf)\0*.emf\0"
                            "All Files (*.*)\0*.*\0";
-
-ComPtr<IPictureDisp> CreatePicture(UINT type, PICTDESC& description)
-{
-    description.cbSizeofstruct = sizeof description;
-    description.picType = type;
-    ComPtr<IPictureDisp> picture;
-    RequireOk(OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE, picture.PutVoid()));
-    return picture;
-}
 
 // Gives the image in the description to a new picture, or destroys it when there can be none.
 template <class Image, class Destroy>
@@ -75,12 +67,6 @@ ComPtr<IPictureDisp> AskForPicture(HWND owner)
     dialog.nMaxFile = longestPath;
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     return GetOpenFileNameA(&dialog) ? LoadPictureFile(path) : nullptr;
-}
-
-ComPtr<IPictureDisp> CreateEmptyPicture()
-{
-    PICTDESC description{};
-    return CreatePicture(PICTYPE_NONE, description);
 }
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #include "proppage/prop_page_all.h"
 
+#include "platform/control/picture.h"
 #include "proppage/list_drawing.h"
-#include "proppage/picture_dialog.h"
 #include "proppage/property_row.h"
 #include "proppage/resource.h"
 

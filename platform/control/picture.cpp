@@ -5,15 +5,19 @@
 namespace qv
 {
 
-ComPtr<IPictureDisp> CreateEmptyPicture()
+ComPtr<IPictureDisp> CreatePicture(UINT type, PICTDESC description)
 {
-    PICTDESC description{};
     description.cbSizeofstruct = sizeof description;
-    description.picType = PICTYPE_NONE;
+    description.picType = type;
 
     ComPtr<IPictureDisp> picture;
     RequireOk(OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE, picture.PutVoid()));
     return picture;
+}
+
+ComPtr<IPictureDisp> CreateEmptyPicture()
+{
+    return CreatePicture(PICTYPE_NONE, {});
 }
 
 ComPtr<IPictureDisp> CopyPicture(IPictureDisp* picture)
