@@ -47,9 +47,16 @@ std::uint64_t StreamPosition(IStream* stream)
 
 std::uint64_t StreamSize(IStream* stream)
 {
-    STATSTG status{};
-    Require(stream && SUCCEEDED(stream->Stat(&status, STATFLAG_NONAME)));
-    return status.cbSize.QuadPart;
+    Require(stream);
+    if (STATSTG status{}; SUCCEEDED(stream->Stat(&status, STATFLAG_NONAME)))
+        return status.cbSize.QuadPart;
+
+    // A container's own stream often has no Stat.
+    const std::uint64_t position = StreamPosition(stream);
+    ULARGE_INTEGER end{};
+    RequireOk(stream->Seek({}, STREAM_SEEK_END, &end));
+    SeekTo(stream, position);
+    return end.QuadPart;
 }
 
 void SeekTo(IStream* stream, std::uint64_t position)

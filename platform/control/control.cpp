@@ -17,6 +17,13 @@ void* Control::FindInterface(REFIID iid) noexcept
     return FindInterfaceIn<InPlaceObject, Presentation, Persistence, ClassInfo, OwnInterfaces>(this, iid);
 }
 
+void Control::FinalRelease()
+{
+    // Deactivating calls the outer object, and an aggregate that releases us is often half destroyed.
+    if (IsInPlaceActive())
+        InPlaceDeactivate();
+}
+
 HRESULT Control::SetClientSite(IOleClientSite* site)
 {
     UseClientSite(site);

@@ -45,7 +45,7 @@ public:
     using InPlaceObject::Self;
 
     void* FindInterface(REFIID iid) noexcept;
-    void FinalRelease() { InPlaceDeactivate(); }
+    void FinalRelease();
 
     STDMETHODIMP SetClientSite(IOleClientSite* site) override;
     STDMETHODIMP GetClientSite(IOleClientSite** site) override { return ClientSite().CopyTo(site); }

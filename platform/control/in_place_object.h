@@ -57,6 +57,7 @@ protected:
     const ComPtr<IOleClientSite>& ClientSite() const noexcept { return m_clientSite; }
     void UseClientSite(IOleClientSite* site) noexcept;
 
+    bool IsInPlaceActive() const noexcept { return m_activeSite != nullptr; }
     HRESULT InPlaceActivate();
     // In design mode this goes no further than in-place activation.
     HRESULT UIActivate();

@@ -137,13 +137,15 @@ private:
 class SavedState
 {
 public:
-    explicit SavedState(HDC dc) : m_dc(dc), m_level(SaveDC(dc)) { Require(m_level != 0); }
+    explicit SavedState(HDC dc) : m_dc(dc) { Require(SaveDC(dc) != 0); }
     SavedState(const SavedState&) = delete;
-    ~SavedState() { RestoreDC(m_dc, m_level); }
+    ~SavedState() { RestoreDC(m_dc, LastSaved); }
 
 private:
+    // Not the level that SaveDC returns: recorded in a metafile, that would be one of the player's own.
+    static constexpr int LastSaved = -1;
+
     HDC m_dc;
-    int m_level;
 };
 
 } // namespace qv

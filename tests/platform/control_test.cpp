@@ -18,6 +18,7 @@ namespace
 {
 
 constexpr RECT Place{20, 30, 120, 90};
+constexpr FORMATETC MetafileFormat{CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
 
 void ExpectLivingControl(IUnknown* control, WindowRef window)
 {
@@ -88,13 +89,97 @@ TEST(Control, DrawsWithoutAWindowOnADeviceAndInAMetafile)
     EXPECT_EQ(GetPixel(canvas, 110, 110), 0x00FF00U);
     EXPECT_EQ(GetPixel(canvas, 150, 150), 0xFFFFFFU);
 
-    FORMATETC format{CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
+    FORMATETC format = MetafileFormat;
     STGMEDIUM medium{};
     ASSERT_EQ(Query<IDataObject>(control)->GetData(&format, &medium), S_OK);
     PlayMetaFile(canvas, static_cast<METAFILEPICT*>(GlobalLock(medium.hMetaFilePict))->hMF);
     GlobalUnlock(medium.hMetaFilePict);
     ReleaseStgMedium(&medium);
     EXPECT_EQ(GetPixel(canvas, 80, 80), 0x00FF00U);
+}
+
+TEST(Control, ItsMetafileLeavesTheSavedStatesOfWhoeverPlaysIt)
+{
+    FORMATETC format = MetafileFormat;
+    STGMEDIUM medium{};
+    ASSERT_EQ(CreateObject<IDataObject>(CLSID_Fixture)->GetData(&format, &medium), S_OK);
+
+    const ClientCanvas screen(nullptr);
+    const OffScreenCanvas canvas(screen, Place);
+    const int level = SaveDC(canvas);
+    SetTextColor(canvas, 0x123456);
+    PlayMetaFile(canvas, static_cast<METAFILEPICT*>(GlobalLock(medium.hMetaFilePict))->hMF);
+    GlobalUnlock(medium.hMetaFilePict);
+    ReleaseStgMedium(&medium);
+    EXPECT_EQ(GetTextColor(canvas), 0x123456U);
+    EXPECT_TRUE(RestoreDC(canvas, level));
+}
+
+class AdviseSink : public Implements<IAdviseSink>
+{
+public:
+    Log Take() { return std::exchange(m_log, {}); }
+
+    STDMETHODIMP_(void) OnDataChange(FORMATETC*, STGMEDIUM* data) override
+    {
+        m_log.emplace_back(data->tymed == TYMED_MFPICT ? "picture" : "no data");
+    }
+    STDMETHODIMP_(void) OnViewChange(DWORD, LONG) override { m_log.emplace_back("view"); }
+    STDMETHODIMP_(void) OnRename(IMoniker*) override {}
+    STDMETHODIMP_(void) OnSave() override {}
+    STDMETHODIMP_(void) OnClose() override { m_log.emplace_back("close"); }
+
+private:
+    Log m_log;
+};
+
+TEST(Control, TellsItsViewDataAndCloseSinksWhileTheyAreConnected)
+{
+    const auto control = CreateObject<IFixture>(CLSID_Fixture);
+    const auto view = Query<IViewObject>(control);
+    const auto data = Query<IDataObject>(control);
+    const auto object = Query<IOleObject>(control);
+    const auto sink = MakeObject<AdviseSink>();
+
+    FORMATETC format = MetafileFormat;
+    DWORD dataCookie = 0;
+    DWORD closeCookie = 0;
+    ASSERT_EQ(view->SetAdvise(DVASPECT_CONTENT, ADVF_PRIMEFIRST, sink.Get()), S_OK);
+    EXPECT_EQ(sink->Take(), Log{"view"});
+    ASSERT_EQ(data->DAdvise(&format, 0, sink.Get(), &dataCookie), S_OK);
+    ASSERT_EQ(object->Advise(sink.Get(), &closeCookie), S_OK);
+    control->put_Number(1);
+    object->Close(OLECLOSE_NOSAVE);
+    EXPECT_EQ(sink->Take(), (Log{"view", "picture", "close"}));
+
+    view->SetAdvise(DVASPECT_CONTENT, ADVF_ONLYONCE, sink.Get());
+    EXPECT_EQ(data->DUnadvise(dataCookie), S_OK);
+    EXPECT_EQ(object->Unadvise(closeCookie), S_OK);
+    control->put_Number(2);
+    control->put_Number(3);
+    object->Close(OLECLOSE_NOSAVE);
+    EXPECT_EQ(sink->Take(), Log{"view"});
+}
+
+TEST(Control, DoesNotCallTheAggregateThatIsReleasingIt)
+{
+    struct Aggregate final : IUnknown
+    {
+        STDMETHODIMP QueryInterface(REFIID, void** object) override
+        {
+            ++calls;
+            return NullOut(object, E_NOINTERFACE);
+        }
+        STDMETHODIMP_(ULONG) AddRef() override { return ++calls; }
+        STDMETHODIMP_(ULONG) Release() override { return ++calls; }
+
+        ULONG calls = 0;
+    } aggregate;
+
+    ComPtr<IUnknown> inner;
+    ASSERT_EQ(CoCreateInstance(CLSID_Fixture, &aggregate, CLSCTX_INPROC_SERVER, IID_IUnknown, inner.PutVoid()), S_OK);
+    inner = nullptr;
+    EXPECT_EQ(aggregate.calls, 0U);
 }
 
 TEST(Control, AsksAndTellsPropertySinksUnlessEventsAreFrozen)
@@ -113,36 +198,24 @@ TEST(Control, AsksAndTellsPropertySinksUnlessEventsAreFrozen)
     EXPECT_EQ(spy.Take(), Log{});
 }
 
-class AdviseSink : public Implements<IAdviseSink>
-{
-public:
-    STDMETHODIMP_(void) OnDataChange(FORMATETC*, STGMEDIUM*) override { log.push_back("data"); }
-    STDMETHODIMP_(void) OnViewChange(DWORD, LONG) override { log.push_back("view"); }
-    STDMETHODIMP_(void) OnRename(IMoniker*) override {}
-    STDMETHODIMP_(void) OnSave() override {}
-    STDMETHODIMP_(void) OnClose() override { log.push_back("close"); }
-
-    Log log;
-};
-
 TEST(Control, TellsViewSinksOnlyWithoutAWindowAndDataSinksAlways)
 {
     const auto control = CreateObject<IFixture>(CLSID_Fixture);
     const auto sink = MakeObject<AdviseSink>();
-    FORMATETC format{CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, -1, TYMED_MFPICT};
+    FORMATETC format = MetafileFormat;
     DWORD cookie = 0;
     ASSERT_EQ(Query<IDataObject>(control)->DAdvise(&format, ADVF_NODATA, sink.Get(), &cookie), S_OK);
     ASSERT_EQ(Query<IOleObject>(control)->Advise(sink.Get(), &cookie), S_OK);
     Query<IViewObject>(control)->SetAdvise(DVASPECT_CONTENT, 0, sink.Get());
     control->put_Number(1);
-    EXPECT_EQ(std::exchange(sink->log, {}), (Log{"view", "data"}));
+    EXPECT_EQ(sink->Take(), (Log{"view", "no data"}));
 
     const TopWindow top;
     Container container(top.Window(), control.Get(), Place);
     Query<IViewObject>(control)->SetAdvise(DVASPECT_CONTENT, 0, sink.Get());
     control->put_Number(2);
     container.Close();
-    EXPECT_EQ(sink->log, (Log{"data", "close"}));
+    EXPECT_EQ(sink->Take(), (Log{"no data", "close"}));
 }
 
 TEST(Control, QuickActivationSetsTheSiteAndReportsTheStatus)
@@ -197,6 +270,38 @@ TEST_F(Persistence, RefusesShortStreamsNewerVersionsAndHugeSizes)
         EXPECT_EQ(Load(expected.substr(0, size)), E_FAIL) << size;
     EXPECT_EQ(Load(Hex("11") + expected.substr(1)), E_FAIL);
     EXPECT_EQ(Load(front + Hex("FEFFFFFF 4800")), E_FAIL);
+}
+
+// As little of a stream as some containers give a control.
+class StreamWithoutStat : public Implements<IStream>
+{
+public:
+    explicit StreamWithoutStat(std::string_view bytes) : m_bytes(StreamOf(bytes)) {}
+
+    STDMETHODIMP Read(void* buffer, ULONG size, ULONG* read) override { return m_bytes->Read(buffer, size, read); }
+    STDMETHODIMP Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override
+    {
+        return m_bytes->Seek(move, origin, position);
+    }
+
+    STDMETHODIMP Write(const void*, ULONG, ULONG*) override { return E_NOTIMPL; }
+    STDMETHODIMP SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+    STDMETHODIMP CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+    STDMETHODIMP Commit(DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP Revert() override { return E_NOTIMPL; }
+    STDMETHODIMP LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP Clone(IStream**) override { return E_NOTIMPL; }
+
+private:
+    const ComPtr<IStream> m_bytes;
+};
+
+TEST_F(Persistence, LoadsFromAStreamThatCanOnlyReadAndSeek)
+{
+    ASSERT_EQ(Query<IPersistStreamInit>(copy)->Load(MakeObject<StreamWithoutStat>(expected).Get()), S_OK);
+    EXPECT_EQ(SavedBytes(copy.Get()), expected);
 }
 
 TEST_F(Persistence, StorageHoldsTheSameBytesAsContents)
