@@ -54,13 +54,25 @@ HRESULT UpdateClass(const ClassEntry& entry, const wchar_t* library, REFGUID typ
     return RunRegistryScript(std::wstring(ascii.begin(), ascii.end()), replacements, action);
 }
 
+// The key under which this build's kind of system finds the library. The other architecture's build keeps
+// one beside it, under the same version.
+std::wstring LibraryKey(const TLIBATTR& library)
+{
+    wchar_t path[128];
+    swprintf(path, std::size(path), L"TypeLib\\%ls\\%x.%x\\%lx\\%ls", GuidText(library.guid).c_str(),
+             library.wMajorVerNum, library.wMinorVerNum, static_cast<unsigned long>(library.lcid),
+             library.syskind == SYS_WIN64 ? L"win64" : L"win32");
+    return path;
+}
+
 HRESULT UnregisterLibrary(const TLIBATTR& library)
 {
-    // Unregistering twice is no failure, but UnRegisterTypeLib would call it one.
-    Bstr path;
-    if (FAILED(
-            QueryPathOfRegTypeLib(library.guid, library.wMajorVerNum, library.wMinorVerNum, library.lcid, path.Put())))
+    // Unregistering twice is no failure, but UnRegisterTypeLib would call it one. QueryPathOfRegTypeLib
+    // cannot tell: it falls back on the other architecture's entry.
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, LibraryKey(library).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
         return S_OK;
+    RegCloseKey(key);
     return UnRegisterTypeLib(library.guid, library.wMajorVerNum, library.wMinorVerNum, library.lcid, library.syskind);
 }
 

@@ -21,7 +21,7 @@ TEST(Registration, WorksFromAFolderWithABlankAndAnApostrophe)
     const TempFolder folder(L"Anne's 100% folder");
     const std::wstring path = folder / L"QvFixture.dll";
     const std::wstring classKey = L"CLSID\\" + GuidText(CLSID_Fixture);
-    const std::wstring libraryKey = L"TypeLib\\" + GuidText(LIBID_QvFixtureLib) + L"\\1.0\\0\\win64";
+    const std::wstring libraryKey = L"TypeLib\\" + GuidText(LIBID_QvFixtureLib) + L"\\1.0\\0\\" + TypeLibrarySystem;
     ASSERT_TRUE(CopyFileW(BinaryPath(L"QvFixture.dll").c_str(), path.c_str(), FALSE));
 
     EXPECT_EQ(RegSvr32(L"", path), 0U);

@@ -42,6 +42,10 @@ private:
 std::string ReadFile(const std::wstring& path);
 void WriteFile(const std::wstring& path, std::string_view bytes);
 
+// The key below a type library's version and locale that holds this architecture's path. The other
+// architecture's build keeps its own beside it.
+inline constexpr const wchar_t* TypeLibrarySystem = sizeof(void*) == 8 ? L"win64" : L"win32";
+
 // Below HKEY_CLASSES_ROOT. A key without a default value reads as empty, a missing key as nothing.
 std::optional<std::wstring> RegistryText(const std::wstring& key, const wchar_t* value = nullptr);
 
