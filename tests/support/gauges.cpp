@@ -5,6 +5,7 @@
 
 #include <winternl.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace qv::test
@@ -33,13 +34,18 @@ int OurWindowsBelow(HWND parent)
     return count;
 }
 
-std::int64_t PeakAddressSpace()
+VM_COUNTERS AddressSpace()
 {
     static const auto query =
         Export<decltype(NtQueryInformationProcess)>(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess");
     VM_COUNTERS counters{};
     Require(NT_SUCCESS(query(GetCurrentProcess(), ProcessVmCounters, &counters, sizeof counters, nullptr)));
-    return static_cast<std::int64_t>(counters.PeakVirtualSize);
+    return counters;
+}
+
+std::int64_t PeakAddressSpace()
+{
+    return static_cast<std::int64_t>(AddressSpace().PeakVirtualSize);
 }
 
 } // namespace
@@ -85,13 +91,31 @@ std::chrono::milliseconds ProcessorTime()
     return std::chrono::duration_cast<std::chrono::milliseconds>(used);
 }
 
-// The system's high-water mark cannot be reset. So the address space is filled up to it, together with
-// whatever room was set aside in advance, and from then on every further need raises the mark.
+// The system's high-water mark cannot be reset. So the address space is filled up to it, and from then on
+// every further need raises the mark. Wine first hands out room that it set aside when the process began,
+// which neither the mark nor the size in use counts. A block that lands there is kept for the life of the
+// process, for it costs nothing and would hide the next large allocation. No block reaches far past the
+// mark, for each one that did would raise it for good, and a 32-bit process would run out of room after a
+// few dozen gauges.
 AllocationGauge::AllocationGauge()
 {
-    constexpr size_t blockSize = 16 << 20;
-    for (const std::int64_t mark = PeakAddressSpace(); (m_start = PeakAddressSpace()) == mark;)
-        Require(m_ballast.emplace_back(VirtualAlloc(nullptr, blockSize, MEM_RESERVE, PAGE_NOACCESS)));
+    static std::vector<void*> setAside;
+    constexpr size_t close = 1 << 20;
+    constexpr size_t step = 16 << 20;
+    for (bool counted = false;;)
+    {
+        const VM_COUNTERS before = AddressSpace();
+        const size_t gap = before.PeakVirtualSize - before.VirtualSize;
+        if (counted && gap < close)
+            break;
+        void* const block =
+            VirtualAlloc(nullptr, gap < close ? step : std::min(step, gap / close * close), MEM_RESERVE, PAGE_NOACCESS);
+        Require(block);
+        const bool visible = AddressSpace().VirtualSize > before.VirtualSize;
+        (visible ? m_ballast : setAside).push_back(block);
+        counted = counted || visible;
+    }
+    m_start = PeakAddressSpace();
 }
 
 AllocationGauge::~AllocationGauge()
