@@ -1,5 +1,7 @@
 #include "forms/foundation/type_info.h"
 #include "platform/window/canvas.h"
+#include "qv_control_pack.h"
+#include "qv_prop_page_all.h"
 #include "tests/system/host.h"
 
 #include <map>
@@ -119,17 +121,23 @@ protected:
     ComPtr<ITypeLib> types;
 };
 
+// The other architecture's build may be registered beside this one: its classes are in a view of their own,
+// but it shares the type library's version key.
 TEST_F(FormsLibrary, RegistersExactlyItsKeysAndRemovesThemAll)
 {
+    const std::wstring version = L"TypeLib\\" + GuidText(LIBID_QVFORMSLib) + L"\\1.1";
+    const std::wstring path = version + L"\\0\\" + TypeLibrarySystem;
     ASSERT_EQ(CallExport("DllUnregisterServer"), S_OK);
     for (const Class& each : Classes)
         EXPECT_EQ(RegisteredKeys(each), Keys{});
-    EXPECT_FALSE(RegistryText(L"TypeLib\\" + GuidText(LIBID_QVFORMSLib) + L"\\1.1"));
+    EXPECT_FALSE(RegistryText(path));
+    EXPECT_EQ(CallExport("DllUnregisterServer"), S_OK);
 
     ASSERT_EQ(CallExport("DllRegisterServer"), S_OK);
     for (const Class& each : Classes)
         EXPECT_EQ(RegisteredKeys(each), ExpectedKeys(each));
-    EXPECT_EQ(RegistryText(L"TypeLib\\" + GuidText(LIBID_QVFORMSLib) + L"\\1.1"), L"Quillon Forms");
+    EXPECT_EQ(RegistryText(version), L"Quillon Forms");
+    EXPECT_EQ(RegistryText(path), BinaryPath(Library));
 }
 
 TEST_F(FormsLibrary, EachClassHasItsFactoryResourcesAndDescription)
@@ -210,6 +218,51 @@ TEST_F(FormsLibrary, DescribesEveryColourPropertyAsAColour)
         }
     }
     EXPECT_GT(colors, 0);
+}
+
+struct LibraryFile
+{
+    const wchar_t* file;
+    const GUID& types;
+    WORD major, minor;
+};
+
+// What a host needs of each library that is registered: every class that it registers is created from
+// this architecture's file, and its type library is found there. Checked alone as well, with the other
+// architecture registered beside this one or removed again.
+TEST(RegisteredLibraries, CreateTheirClassesAndFindTheirTypeLibrariesInThisArchitecture)
+{
+    for (const LibraryFile& library : {LibraryFile{L"QvForms.dll", LIBID_QVFORMSLib, 1, 1},
+                                       LibraryFile{L"QvControlPack.dll", LIBID_QvControlPack, 1, 0},
+                                       LibraryFile{L"QvPropPageAll.dll", LIBID_QVPROPPAGEALLLib, 1, 0}})
+    {
+        SCOPED_TRACE(library.file);
+        Bstr path;
+        ComPtr<ITypeLib> types;
+        ASSERT_EQ(QueryPathOfRegTypeLib(library.types, library.major, library.minor, 0, path.Put()), S_OK);
+        EXPECT_EQ(std::wstring(path.Text()), BinaryPath(library.file));
+        ASSERT_EQ(LoadRegTypeLib(library.types, library.major, library.minor, 0, types.Put()), S_OK);
+
+        int created = 0;
+        for (UINT index = 0; index < types->GetTypeInfoCount(); ++index)
+        {
+            ComPtr<ITypeInfo> type;
+            RequireOk(types->GetTypeInfo(index, type.Put()));
+            const CTypeAttrHolder attributes(type.Get());
+            const std::wstring key = L"CLSID\\" + GuidText(attributes->guid) + L"\\InprocServer32";
+            if (attributes->typekind != TKIND_COCLASS || !RegistryText(key))
+                continue;
+            SCOPED_TRACE(GuidText(attributes->guid));
+            EXPECT_EQ(RegistryText(key), BinaryPath(library.file));
+            // The library itself refuses to make what the type library calls not creatable.
+            const bool creatable = attributes->wTypeFlags & TYPEFLAG_FCANCREATE;
+            ComPtr<IUnknown> object;
+            EXPECT_EQ(CoCreateInstance(attributes->guid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, object.PutVoid()),
+                      creatable ? S_OK : CLASS_E_CLASSNOTAVAILABLE);
+            created += object != nullptr;
+        }
+        EXPECT_GT(created, 0);
+    }
 }
 
 } // namespace
