@@ -51,6 +51,8 @@ private:
         m_keys.Load();
     }
 
+    Reply OnChildMessage(const Message& message) override { return LeaveDialogKeys(message, Child()); }
+
     void TakeChildText()
     {
         if (Child() && m_childHasText)
