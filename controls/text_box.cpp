@@ -46,6 +46,7 @@ private:
     void OnChildCreated() override
     {
         m_childHasText = false;
+        Child().Send(EM_SETLIMITTEXT, NoTextLimit);
         FieldControl::OnChildCreated();
         RequireOk(put_Text(Text.Get()));
         m_keys.Load();

@@ -190,6 +190,24 @@ TEST(TextBox, ShowsItsColorsAndFont)
     EXPECT_GT(Height(box.Ink()), 2 * Height(small));
 }
 
+// The system's edit windows take no typing past about 30,000 characters unless they are told otherwise.
+template <class Interface>
+size_t LengthAfterTyping(REFCLSID classId, std::string_view typed)
+{
+    const Placed<Interface> field(classId, {120, 60});
+    RequireOk(field.Put(L"Text", std::wstring(40'000, L'x').c_str()));
+    SetFocus(field.Window());
+    PressKeys({VK_END});
+    TypeText(typed);
+    return field.Text().size();
+}
+
+TEST(Fields, TakeTypingIntoATextOfAnyLength)
+{
+    EXPECT_EQ(LengthAfterTyping<IQvTextBox>(CLSID_CQvTextBox, "a\t"), 40'002U);
+    EXPECT_EQ(LengthAfterTyping<IQvComboBox>(CLSID_CQvComboBox, "a"), 40'001U);
+}
+
 class TextBoxInADialog : public testing::TestWithParam<DialogHost::Keys>
 {
 };
