@@ -54,6 +54,9 @@ HRESULT ChildFrame::SetEnabled(VARIANT_BOOL enabled) noexcept
         // The child stays enabled, and so keeps its looks, but input no longer gets through to it.
         if (Window())
             EnableWindow(Window(), enabled != VARIANT_FALSE);
+        // Except through the focus, which the system takes only from the disabled window itself.
+        if (!enabled && Window().ContainsFocus())
+            SetFocus(nullptr);
     });
 }
 

@@ -52,6 +52,7 @@ private:
     void OnChildCreated() override
     {
         ItemList::OnChildCreated();
+        Child().Send(CB_LIMITTEXT, NoTextLimit);
         m_keys.Load();
     }
 

@@ -46,10 +46,13 @@ private:
     void OnChildCreated() override
     {
         m_childHasText = false;
+        Child().Send(EM_SETLIMITTEXT, NoTextLimit);
         FieldControl::OnChildCreated();
         RequireOk(put_Text(Text.Get()));
         m_keys.Load();
     }
+
+    Reply OnChildMessage(const Message& message) override { return LeaveDialogKeys(message, Child()); }
 
     void TakeChildText()
     {

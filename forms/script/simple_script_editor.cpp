@@ -17,8 +17,6 @@ constexpr DWORD EditStyle =
     WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_WANTRETURN;
 // In dialog template units: four characters of average width.
 constexpr UINT TabStopDistance = 16;
-// To EM_SETLIMITTEXT, as much as the window can hold.
-constexpr WPARAM NoTextLimit = 0;
 
 constexpr PersistedProperty PropertyMap[] = {
     {L"BorderVisible", DISPID_BORDERVISIBLE, &CLSID_PropPageSimpleScriptEditor},

@@ -50,7 +50,8 @@ private:
     void SetModified(bool modified);
     void ApplyFont(IFontDisp* font) const;
 
-    ChildWindow EditControl{static_cast<ISimpleScriptEditor*>(this)};
+    ChildWindow EditControl{static_cast<ISimpleScriptEditor*>(this),
+                            [this](const Message& message) { return LeaveDialogKeys(message, EditWindow()); }};
     EditKeys Accelerators;
     bool Modified = false;
     VARIANT_BOOL BorderVisible = VARIANT_TRUE;

@@ -20,6 +20,17 @@ HRESULT InsertTab(WindowRef edit) noexcept
     return S_OK;
 }
 
+Reply LeaveDialogKeys(const Message& message, WindowRef edit) noexcept
+{
+    if (message.id != WM_GETDLGCODE || !message.lParam)
+        return Unhandled;
+    const MSG& key = message.Data<MSG>();
+    if (key.message != WM_KEYDOWN || (key.wParam != VK_ESCAPE && key.wParam != VK_TAB))
+        return Unhandled;
+    // Asked without the key, the window says what it wants in general and stays out of dialog mode.
+    return edit.Send(WM_GETDLGCODE, message.wParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+}
+
 void EditKeys::Load()
 {
     m_accelerators = LoadAcceleratorsA(Module::Instance(), MAKEINTRESOURCEA(m_table.resource));

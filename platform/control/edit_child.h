@@ -25,6 +25,15 @@ HRESULT KeepKey(WindowRef window, const MSG& key) noexcept;
 // Types a tab character, unless the edit window is read-only.
 HRESULT InsertTab(WindowRef edit) noexcept;
 
+// To EM_SETLIMITTEXT and CB_LIMITTEXT: as much as the window can hold. The default limit of about
+// 30,000 characters silently refuses typing into a longer text.
+inline constexpr WPARAM NoTextLimit = 0;
+
+// For the messages of a multi-line edit window whose parent is a control's window. In a dialog such an
+// edit answers Escape by closing its parent and Tab by asking its parent to move the focus on, and the
+// parent is no dialog. Here the dialog manager is left those two keys, as it is by every other control.
+Reply LeaveDialogKeys(const Message& message, WindowRef edit) noexcept;
+
 // The keys of a text field: those that move the caret, Delete, and the shortcuts of an Edit menu.
 class EditKeys
 {

@@ -190,6 +190,10 @@ HRESULT InPlaceObject::TranslateAccelerator(MSG* message)
 
 Reply InPlaceObject::OnMessage(const Message& message)
 {
+    // The container closes the window by deactivating the control. A multi-line edit child asks for
+    // this on Escape once a dialog manager has seen it, and the text would go with the window.
+    if (message.id == WM_CLOSE)
+        return 0;
     if (!m_activeSite)
         return Unhandled;
     switch (message.id)

@@ -1,5 +1,6 @@
 #include "platform/control/font.h"
 #include "tests/controls/placed.h"
+#include "tests/support/dialog_host.h"
 
 namespace qv::test
 {
@@ -187,6 +188,53 @@ TEST(TextBox, ShowsItsColorsAndFont)
     EXPECT_EQ(box->put_Font(font.Get()), S_OK);
     EXPECT_EQ(sink.Take(), (Log{"request -512", "request -512", "changed -512", "changed -512"}));
     EXPECT_GT(Height(box.Ink()), 2 * Height(small));
+}
+
+// The system's edit windows take no typing past about 30,000 characters unless they are told otherwise.
+template <class Interface>
+size_t LengthAfterTyping(REFCLSID classId, std::string_view typed)
+{
+    const Placed<Interface> field(classId, {120, 60});
+    RequireOk(field.Put(L"Text", std::wstring(40'000, L'x').c_str()));
+    SetFocus(field.Window());
+    PressKeys({VK_END});
+    TypeText(typed);
+    return field.Text().size();
+}
+
+TEST(Fields, TakeTypingIntoATextOfAnyLength)
+{
+    EXPECT_EQ(LengthAfterTyping<IQvTextBox>(CLSID_CQvTextBox, "a\t"), 40'002U);
+    EXPECT_EQ(LengthAfterTyping<IQvComboBox>(CLSID_CQvComboBox, "a"), 40'001U);
+}
+
+class TextBoxInADialog : public testing::TestWithParam<DialogHost::Keys>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Hosts, TextBoxInADialog,
+                         testing::Values(DialogHost::Keys::DialogOnly, DialogHost::Keys::ControlFirst));
+
+TEST_P(TextBoxInADialog, LeavesEscapeToTheDialogAndTabToAHostThatDoesNotOfferIt)
+{
+    const DialogHost host(CLSID_CQvTextBox, GetParam());
+    const auto box = host.site->Control<IDispatch>();
+    const WindowRef edit = GetWindow(host.ControlWindow(), GW_CHILD);
+    SetFocus(host.ControlWindow());
+    TypeText("ab");
+    PressKeys({VK_ESCAPE});
+    EXPECT_EQ(host.Cancels(), 1);
+    ASSERT_TRUE(IsWindow(edit));
+    EXPECT_EQ(GetText(box.Get(), L"Text"), L"ab");
+
+    const bool offered = GetParam() == DialogHost::Keys::ControlFirst;
+    PressKeys({VK_TAB});
+    EXPECT_EQ(GetText(box.Get(), L"Text"), offered ? L"ab\t" : L"ab");
+    EXPECT_EQ(GetFocus(), offered ? edit : host.Button());
+
+    SetFocus(edit);
+    host.PressPastTheDialogManager({VK_ESCAPE});
+    EXPECT_TRUE(IsWindow(edit));
 }
 
 } // namespace

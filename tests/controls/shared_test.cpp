@@ -155,17 +155,46 @@ bool Same(const Variant& a, const Variant& b)
 class EveryControl : public testing::TestWithParam<Kind>
 {
 protected:
-    const Property* Find(DISPID id) const
-    {
-        const auto found = std::ranges::find(kind.properties, id, &Property::id);
-        return found == kind.properties.end() ? nullptr : &*found;
-    }
-
     const Kind& kind = GetParam();
     const ComPtr<IDispatch> control = CreateObject<IDispatch>(kind.id);
 };
 
 INSTANTIATE_TEST_SUITE_P(Pack, EveryControl, testing::ValuesIn(Kinds()), testing::PrintToStringParamName());
+
+// The cases below apply to some of the controls only.
+std::vector<Kind> KindsWhere(const std::function<bool(const Kind&)>& test)
+{
+    std::vector<Kind> kinds;
+    std::ranges::copy_if(Kinds(), std::back_inserter(kinds), test);
+    return kinds;
+}
+
+bool HasProperty(const Kind& kind, std::wstring_view suffix)
+{
+    return std::ranges::any_of(
+        kind.properties, [&](const Property& property) { return std::wstring_view(property.name).ends_with(suffix); });
+}
+
+class ColoredControl : public EveryControl
+{
+};
+class ControlWithFont : public EveryControl
+{
+};
+// Those that take input, all through a child window.
+class ControlWithChild : public EveryControl
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Pack, ColoredControl,
+                         testing::ValuesIn(KindsWhere([](const Kind& kind) { return HasProperty(kind, L"Color"); })),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Pack, ControlWithFont,
+                         testing::ValuesIn(KindsWhere([](const Kind& kind) { return HasProperty(kind, L"Font"); })),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Pack, ControlWithChild,
+                         testing::ValuesIn(KindsWhere([](const Kind& kind) { return kind.childClass != nullptr; })),
+                         testing::PrintToStringParamName());
 
 TEST_P(EveryControl, IsRegistered)
 {
@@ -263,7 +292,7 @@ TEST_P(EveryControl, AsksValidatesTellsAndPersistsEachProperty)
         EXPECT_TRUE(!property.good || Same(Get(copy.Get(), property.name), *property.good)) << property.name;
 }
 
-TEST_P(EveryControl, TakesTheAmbientColorsOnceAndLetsSavedOnesWin)
+TEST_P(ColoredControl, TakesTheAmbientColorsOnceAndLetsSavedOnesWin)
 {
     const TopWindow top;
     const std::string saved = SavedBytes(control.Get());
@@ -283,10 +312,8 @@ TEST_P(EveryControl, TakesTheAmbientColorsOnceAndLetsSavedOnesWin)
     }
 }
 
-TEST_P(EveryControl, CopiesAFontThatIsPutAndKeepsOneThatIsPutByReference)
+TEST_P(ControlWithFont, CopiesAFontThatIsPutAndKeepsOneThatIsPutByReference)
 {
-    if (!Find(DISPID_FONT))
-        return;
     const ComPtr<IFontDisp> font = CreateDefaultFont();
     ASSERT_EQ(Put(font.Get(), L"Italic", true), S_OK);
     const auto stored = [&] { return Query<IFontDisp>(Get(control.Get(), L"Font").pdispVal); };
@@ -339,16 +366,57 @@ void Operate(WindowRef window, const Kind& kind)
         PressKeys({VK_END});
 }
 
-TEST_P(EveryControl, TakesNoInputWhileDisabledAndMayBeDestroyedByItsOwnEvent)
+// The same from the keyboard, into the child that has the focus.
+void OperateByKeys(const Kind& kind)
 {
-    if (!kind.childClass)
-        return;
-    const TopWindow top;
-    ASSERT_EQ(Put(control.Get(), L"Enabled", false), S_OK);
-    const Container disabled(top.Window(), control.Get(), Moved(Place, 200, 0));
-    EXPECT_FALSE(IsWindowEnabled(disabled.ControlWindow()));
-    EXPECT_TRUE(IsWindowEnabled(GetWindow(disabled.ControlWindow(), GW_CHILD)));
+    if (kind.id == CLSID_CQvTextBox)
+        TypeText("a\t");
+    else if (kind.id == CLSID_CQvComboBox)
+        TypeText("a");
+    else if (kind.id == CLSID_CQvListBox)
+        PressKeys({VK_DOWN});
+    else if (std::string_view(kind.childClass) == "QvButton")
+        PressKeys({VK_SPACE});
+    else
+        PressKeys({VK_END});
+}
 
+TEST_P(ControlWithChild, TakesNoKeysOnceDisabledWhileItHasTheFocus)
+{
+    const TopWindow top;
+    const Container container(top.Window(), kind.id, Place);
+    const auto active = container.Control<IDispatch>();
+    if (kind.id == CLSID_CQvListBox)
+        Call(active.Get(), L"AddItem", {L"one"});
+    // Also what lives in the child alone.
+    const auto state = [&] {
+        return SavedBytes(active.Get()) +
+               (kind.defaultProperty ? ToAnsi(GetText(active.Get(), kind.defaultProperty)) : "");
+    };
+    EventSpy events(active.Get());
+
+    // Keys that the container offers to the control first, and keys that it only dispatches.
+    for (const KeyFilter filter : {&OfferToControl, KeyFilter()})
+    {
+        SCOPED_TRACE(filter ? "offered" : "dispatched");
+        SetFocus(container.ControlWindow());
+        ASSERT_EQ(Put(active.Get(), L"Enabled", false), S_OK);
+        const std::string before = state();
+        SetKeyFilter(filter);
+        OperateByKeys(kind);
+        SetKeyFilter(OfferToControl);
+        EXPECT_EQ(events.Take(), Log{});
+        EXPECT_EQ(state(), before);
+        ASSERT_EQ(Put(active.Get(), L"Enabled", true), S_OK);
+    }
+    SetFocus(container.ControlWindow());
+    OperateByKeys(kind);
+    EXPECT_NE(events.Take(), Log{});
+}
+
+TEST_P(ControlWithChild, MayBeDestroyedByItsOwnEvent)
+{
+    const TopWindow top;
     std::optional<Container> container(std::in_place, top.Window(), kind.id, Place);
     if (kind.id == CLSID_CQvListBox)
         Call(container->Control<IDispatch>().Get(), L"AddItem", {L"one"});

@@ -9,6 +9,14 @@ namespace qv::test
 namespace
 {
 
+HMODULE SystemContainerLibrary()
+{
+    static const HMODULE library = LoadLibraryA("atl100.dll");
+    return library;
+}
+
+} // namespace
+
 // A host knows only the controls that it has placed itself: the outermost around the focus.
 bool OfferToControl(MSG& message)
 {
@@ -21,14 +29,6 @@ bool OfferToControl(MSG& message)
     const auto active = Query<IOleInPlaceActiveObject>(outermost);
     return active && active->TranslateAccelerator(&message) == S_OK;
 }
-
-HMODULE SystemContainerLibrary()
-{
-    static const HMODULE library = LoadLibraryA("atl100.dll");
-    return library;
-}
-
-} // namespace
 
 TopWindow::TopWindow(SIZE size)
 {

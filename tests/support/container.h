@@ -26,6 +26,9 @@ ComPtr<Interface> CreateObject(REFCLSID classId)
 
 CLSID ClassIdOf(const wchar_t* progId);
 
+// The Containers' key filter: offers a key to the TranslateAccelerator of the control around the focus.
+bool OfferToControl(MSG& message);
+
 // One control in a hosting window, placed as a host would place it. Throws when it cannot be.
 class Container
 {

@@ -5,6 +5,7 @@
 #include "tests/forms/script/placed_editor.h"
 #include "tests/support/automation.h"
 #include "tests/support/bytes.h"
+#include "tests/support/dialog_host.h"
 #include "tests/support/property_bag.h"
 #include "tests/support/spies.h"
 #include "tests/support/system.h"
@@ -137,6 +138,34 @@ TEST_F(ScriptEditor, KeepsTabAndTheCaretKeysFromTheContainer)
     EXPECT_EQ(Edit().Text(), L"\t\t\t\r\nac");
     EXPECT_EQ(offer(WM_KEYUP, VK_LEFT), S_FALSE);
     EXPECT_EQ(offer(WM_KEYDOWN, VK_F5), S_FALSE);
+}
+
+class ScriptEditorInADialog : public testing::TestWithParam<DialogHost::Keys>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Hosts, ScriptEditorInADialog,
+                         testing::Values(DialogHost::Keys::DialogOnly, DialogHost::Keys::ControlFirst));
+
+TEST_P(ScriptEditorInADialog, KeepsItsLinesOnEscapeAndLetsTabLeaveWhenTheHostDoesNotOfferIt)
+{
+    const DialogHost host(CLSID_SimpleScriptEditor, GetParam());
+    const WindowRef edit = GetDlgItem(host.ControlWindow(), 0x1000);
+    SetFocus(host.ControlWindow());
+    TypeText("Sub A\r");
+    PressKeys({VK_ESCAPE});
+    EXPECT_EQ(host.Cancels(), 1);
+    ASSERT_TRUE(IsWindow(edit));
+    EXPECT_EQ(edit.Text(), L"Sub A\r\n");
+
+    const bool offered = GetParam() == DialogHost::Keys::ControlFirst;
+    PressKeys({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(edit.Text(), offered ? L"Sub A\r\n\t" : L"Sub A\r\n");
+    EXPECT_EQ(GetFocus(), offered ? edit : host.Button());
+
+    SetFocus(edit);
+    host.PressPastTheDialogManager({VK_ESCAPE});
+    EXPECT_TRUE(IsWindow(edit));
 }
 
 TEST_F(ScriptEditor, CutsCopiesPastesAndUndoesByKeyAndByMethod)

@@ -174,5 +174,18 @@ TEST_F(ViewerItems, TabLeavesTheFocusWhenNoItemTakesIt)
     }
 }
 
+// The viewer offers the keys to the control around the focus before the window gets them.
+TEST_F(ViewerTest, ATextBoxThatItsHandlerDisablesTakesNoMoreKeys)
+{
+    ASSERT_EQ(Load({.items = {{L"Box", ClassIdOf(L"QvControlPack.QvTextBox"), {10, 10, 110, 40}}},
+                    .script = {L"Sub Box_Change()\r\nHost.Note Box.Text\r\nBox.Enabled = False\r\nEnd Sub"}}),
+              S_OK);
+    Click(FormWindow(), {20, 20});
+    TypeText("abc\t");
+    PressKeys({VK_BACK});
+    EXPECT_EQ(host.Take(), Log{"a"});
+    EXPECT_EQ(GetText(Items()[0].Get(), L"Text"), L"a");
+}
+
 } // namespace
 } // namespace qv::test
