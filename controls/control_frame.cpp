@@ -55,12 +55,6 @@ LRESULT ControlFrame::OnUserChange(DISPID property, DISPID event)
     return 0;
 }
 
-std::optional<OLE_COLOR> ControlFrame::AmbientColor(DISPID id) const noexcept
-{
-    const auto color = AmbientProperty(id, VT_I4);
-    return color ? std::optional<OLE_COLOR>(color->lVal) : std::nullopt;
-}
-
 std::vector<PersistedField> ControlFrame::PersistedFields()
 {
     std::vector<PersistedField> fields = Control::PersistedFields();

@@ -72,7 +72,6 @@ protected:
 
     // Called when the site is set, and not again when the container's colours change.
     virtual void TakeAmbientColors() {}
-    std::optional<OLE_COLOR> AmbientColor(DISPID id) const noexcept;
 
 private:
     std::vector<PersistedField> PersistedFields() override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <vector>
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
@@ -37,6 +38,29 @@ Kept& KeptThings()
     if (!kept)
         kept = new Kept;
     return *kept;
+}
+
+// No exception may pass through the system's code that calls this.
+BOOL CALLBACK AddResourceNumber(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR numbers) noexcept
+{
+    auto& found = *reinterpret_cast<std::vector<UINT>*>(numbers);
+    return SUCCEEDED(NoThrow([&] {
+        if (IS_INTRESOURCE(name))
+            found.push_back(static_cast<UINT>(reinterpret_cast<UINT_PTR>(name)));
+    }));
+}
+
+// The module's type libraries as LoadTypeLibEx names them: the path, a backslash and the resource number.
+std::vector<std::wstring> TypeLibraryPaths()
+{
+    std::vector<UINT> numbers;
+    EnumResourceNamesW(Instance(), L"TYPELIB", AddResourceNumber, reinterpret_cast<LONG_PTR>(&numbers));
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<std::wstring> paths;
+    paths.reserve(numbers.size());
+    for (const UINT number : numbers)
+        paths.push_back(Path() + L"\\" + std::to_wstring(number));
+    return paths;
 }
 
 } // namespace
@@ -82,15 +106,24 @@ ComPtr<ITypeLib> TypeLibrary()
 ComPtr<ITypeInfo> TypeInfo(REFGUID type)
 {
     const std::lock_guard guard(keptLock);
-    std::vector<KnownType>& types = KeptThings().types;
-    const auto known = std::find_if(types.begin(), types.end(), [&](const KnownType& each) { return each.id == type; });
-    if (known != types.end())
-        return known->info;
+    const std::vector<KnownType>& known = KeptThings().types;
+    if (const auto found =
+            std::find_if(known.begin(), known.end(), [&](const KnownType& each) { return each.id == type; });
+        found != known.end())
+        return found->info;
 
-    ComPtr<ITypeInfo> info;
-    RequireOk(TypeLibrary()->GetTypeInfoOfGuid(type, info.Put()));
-    types.push_back({type, info});
-    return info;
+    for (const std::wstring& library : TypeLibraryPaths())
+    {
+        ComPtr<ITypeLib> types;
+        ComPtr<ITypeInfo> info;
+        if (SUCCEEDED(LoadTypeLibEx(library.c_str(), REGKIND_NONE, types.Put())) &&
+            SUCCEEDED(types->GetTypeInfoOfGuid(type, info.Put())))
+        {
+            KeptThings().types.push_back({type, info});
+            return info;
+        }
+    }
+    throw std::exception();
 }
 
 std::string_view Resource(const wchar_t* type, UINT id)

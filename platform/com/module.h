@@ -16,9 +16,11 @@ void Lock() noexcept;
 void Unlock() noexcept;
 bool IsLocked() noexcept;
 
-// A type of the module's own type library. It is read from the module's resources, so it is there
-// whether or not the library is registered. Throws when there is no such type.
+// A type of the module's own type libraries: the one that is registered, and those of the pieces
+// that the module is made of. They are read from the module's resources, so they are there whether
+// or not the library is registered. Throws when there is no such type.
 ComPtr<ITypeInfo> TypeInfo(REFGUID type);
+// The first of them, which registration names.
 ComPtr<ITypeLib> TypeLibrary();
 
 // A resource's bytes, which stay valid while the module is loaded. Throws when it is missing.

@@ -43,11 +43,37 @@ void InPlaceObject::UseClientSite(IOleClientSite* site) noexcept
 
 std::optional<Variant> InPlaceObject::AmbientProperty(DISPID id, VARTYPE type) const noexcept
 {
+    Variant value = AmbientValue(id);
+    if (value.vt == VT_EMPTY || FAILED(VariantChangeType(&value, &value, 0, type)))
+        return std::nullopt;
+    return value;
+}
+
+// A container whose ambient dispatch is driven by type information sends OLE_COLOR as VT_UI4, others
+// send VT_I4. A strict conversion between the two refuses every system colour, which has the top bit set.
+std::optional<OLE_COLOR> InPlaceObject::AmbientColor(DISPID id) const noexcept
+{
+    Variant value = AmbientValue(id);
+    if (value.vt == VT_I4 || value.vt == VT_UI4)
+        return static_cast<OLE_COLOR>(value.ulVal);
+    if (value.vt == VT_EMPTY)
+        return std::nullopt;
+    for (const VARTYPE type : {VT_UI4, VT_I4})
+    {
+        Variant color;
+        if (SUCCEEDED(VariantChangeType(&color, &value, 0, type)))
+            return static_cast<OLE_COLOR>(color.ulVal);
+    }
+    return std::nullopt;
+}
+
+// Empty when the container does not supply the property.
+Variant InPlaceObject::AmbientValue(DISPID id) const noexcept
+{
     const auto ambient = Query<IDispatch>(m_clientSite);
     Variant value;
-    if (!ambient || FAILED(GetProperty(ambient.Get(), id, value)) || value.vt == VT_EMPTY ||
-        FAILED(VariantChangeType(&value, &value, 0, type)))
-        return std::nullopt;
+    if (!ambient || FAILED(GetProperty(ambient.Get(), id, value)))
+        value = Variant();
     return value;
 }
 

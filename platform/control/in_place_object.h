@@ -34,6 +34,8 @@ public:
 
     // Nothing when the container does not supply the property as that type.
     std::optional<Variant> AmbientProperty(DISPID id, VARTYPE type) const noexcept;
+    // Any 32-bit number that the container sends, signed or not, since system colours have the top bit set.
+    std::optional<OLE_COLOR> AmbientColor(DISPID id) const noexcept;
     // True when the container does not say.
     bool IsUserMode() const noexcept;
 
@@ -63,6 +65,7 @@ protected:
     HRESULT UIActivate();
 
 private:
+    Variant AmbientValue(DISPID id) const noexcept;
     HRESULT OpenWindow(IOleInPlaceSite& site);
     LRESULT OnMouseActivate(const Message& message);
     void ReportFocus(bool focused) const;

@@ -6,6 +6,7 @@
 #include "platform/control/variant_stream.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qv
 {
@@ -21,6 +22,23 @@ Variant ValueOf(IDispatch* object, const PersistedProperty& property)
     RequireOk(GetProperty(object, property.id, value));
     RestoreNullText(object, property.id, value);
     return value;
+}
+
+// The memory stream's bytes, as the target takes them.
+HRESULT WriteWhole(IStream* memory, IStream* target) noexcept
+{
+    HGLOBAL global = nullptr;
+    std::uint64_t size = 0;
+    if (FAILED(NoThrow([&] { size = StreamSize(memory); })) || !std::in_range<ULONG>(size) ||
+        FAILED(GetHGlobalFromStream(memory, &global)))
+        return E_FAIL;
+    const void* const data = GlobalLock(global);
+    if (!data)
+        return E_FAIL;
+    ULONG written = 0;
+    const HRESULT result = target->Write(data, static_cast<ULONG>(size), &written);
+    GlobalUnlock(global);
+    return SUCCEEDED(result) && written != size ? E_FAIL : result;
 }
 
 } // namespace
@@ -50,15 +68,25 @@ HRESULT Persistence::Load(IStream* stream)
     });
 }
 
+// The bytes are gathered first and written in one go: a compound file pays dearly for each write, and
+// the caller hears the stream's own failure, such as STG_E_MEDIUMFULL, in place of E_FAIL.
 HRESULT Persistence::Save(IStream* stream, BOOL clearDirty)
 {
-    return Transfer(stream, clearDirty, [&](IDispatch* self) {
-        WriteValue(stream, StreamVersion);
+    ComPtr<IStream> bytes;
+    const HRESULT gathered = Transfer(stream, false, [&](IDispatch* self) {
+        bytes = MemoryStream();
+        WriteValue(bytes.Get(), StreamVersion);
         for (const PersistedField& field : PersistedFields())
-            WriteValue(stream, *field.value);
+            WriteValue(bytes.Get(), *field.value);
         for (const PersistedProperty& property : m_properties)
-            WriteVariant(stream, ValueOf(self, property));
+            WriteVariant(bytes.Get(), ValueOf(self, property));
     });
+    if (FAILED(gathered))
+        return gathered;
+    const HRESULT written = WriteWhole(bytes.Get(), stream);
+    if (SUCCEEDED(written) && clearDirty)
+        m_dirty = false;
+    return written;
 }
 
 HRESULT Persistence::GetSizeMax(ULARGE_INTEGER* size)

@@ -1,22 +1,17 @@
 #pragma once
 
-#include "platform/com/object.h"
+#include "platform/com/dispatch.h"
 #include "platform/com/values.h"
 #include "platform/site/host_interfaces.h"
 
 namespace qv
 {
 
-// What a site tells its control about the surroundings: set by the site's owner through the
-// interface, read by the control through IDispatch.
-class AmbientProperties : public Extends<IAxWinAmbientDispatch, IDispatch>
+// What a site tells its control about the surroundings: set by the site's owner, read by the
+// control, and open to scripts, all through the one dual interface.
+class AmbientProperties : public Dual<IAxWinAmbientDispatch>
 {
 public:
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override { return CopyOut(count, 0U); }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** info) override { return NullOut(info, DISP_E_BADINDEX); }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return DISP_E_UNKNOWNNAME; }
-    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*, UINT*) override;
-
     // Kept for whoever asks, but controls always get a window: the site has no windowless interface.
     STDMETHODIMP put_AllowWindowlessActivation(VARIANT_BOOL allow) override { return CopyOut(&m_windowless, allow); }
     STDMETHODIMP get_AllowWindowlessActivation(VARIANT_BOOL* allow) override { return CopyOut(allow, m_windowless); }
@@ -65,7 +60,6 @@ private:
         return S_OK;
     }
 
-    Variant ValueOf(DISPID property);
     const ComPtr<IFontDisp>& Font();
 
     VARIANT_BOOL m_windowless = VARIANT_TRUE;

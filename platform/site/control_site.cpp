@@ -75,6 +75,14 @@ HRESULT ControlSite::QueryControl(REFIID iid, void** object)
     return m_control ? m_control->QueryInterface(iid, object) : NullOut(object, OLE_E_NOCONNECTION);
 }
 
+HRESULT ControlSite::GetExtendedControl(IDispatch** control)
+{
+    if (!control)
+        return E_POINTER;
+    return m_control ? m_control->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(control))
+                     : NullOut(control, E_FAIL);
+}
+
 HRESULT ControlSite::ParseDisplayName(IBindCtx*, LPOLESTR, ULONG*, IMoniker** moniker)
 {
     return NullOut(moniker, MK_E_NOOBJECT);

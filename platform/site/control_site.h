@@ -21,6 +21,8 @@ public:
                                  IUnknown* sink) override;
     STDMETHODIMP AttachControl(IUnknown* control, HWND window) override;
     STDMETHODIMP QueryControl(REFIID iid, void** object) override;
+    // The site adds no properties of its own, so the extended control is the control's own dispatch.
+    STDMETHODIMP GetExtendedControl(IDispatch** control) override;
     // These two serve HTML hosting.
     STDMETHODIMP SetExternalDispatch(IDispatch*) override { return E_NOTIMPL; }
     STDMETHODIMP SetExternalUIHandler(IDispatch*) override { return E_NOTIMPL; }

@@ -32,7 +32,6 @@ public:
     STDMETHODIMP OnControlInfoChanged() override { return S_OK; }
     // The site never deactivates a control of its own accord.
     STDMETHODIMP LockInPlaceActive(BOOL) override { return S_OK; }
-    STDMETHODIMP GetExtendedControl(IDispatch** control) override { return NullOut(control, E_NOTIMPL); }
     STDMETHODIMP TransformCoords(POINTL*, POINTF*, DWORD) override { return E_NOTIMPL; }
     STDMETHODIMP TranslateAccelerator(MSG*, DWORD) override { return S_FALSE; }
     STDMETHODIMP OnFocus(BOOL) override { return S_OK; }

@@ -53,12 +53,20 @@ TEST(Control, DrawsAndTakesInputInTheSystemsContainer)
     ExpectLivingControl(container.Control().Get(), container.ControlWindow());
 }
 
-TEST(Control, DoesNotTakeTheFocusInDesignMode)
+TEST(Control, TakesTheFocusWhenUIActivatedInUserModeOnly)
 {
-    const TopWindow top;
-    const Container container(top.Window(), CLSID_Fixture, Place, ItemMode::Design);
-    container.Control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE, nullptr, nullptr, 0, nullptr, nullptr);
-    EXPECT_EQ(GetFocus(), top.Window());
+    for (const ItemMode mode : {ItemMode::Run, ItemMode::Design})
+    {
+        const TopWindow top;
+        const Container container(top.Window(), CLSID_Fixture, Place, mode);
+        ASSERT_EQ(GetFocus(), top.Window());
+        const RECT rect = container.HostWindow().ClientRect();
+        const auto site = RequireInterface<IOleClientSite>(container.Ambient());
+        EXPECT_EQ(container.Control<IOleObject>()->DoVerb(OLEIVERB_UIACTIVATE, nullptr, site.Get(), 0,
+                                                          container.HostWindow(), &rect),
+                  S_OK);
+        EXPECT_EQ(GetFocus(), mode == ItemMode::Run ? container.ControlWindow() : top.Window());
+    }
 }
 
 TEST(Control, MayBeReleasedInsideItsOwnMessageHandler)
