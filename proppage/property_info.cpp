@@ -138,11 +138,13 @@ void CPropertyInfo::AddPredefinedValues(IDispatch* object)
 
     const OwnedTaskMemory<LPOLESTR> stringBlock(strings.pElems);
     const OwnedTaskMemory<DWORD> cookieBlock(cookies.pElems);
+    // A count is believed only with an array behind it.
+    Require(strings.pElems || strings.cElems == 0);
     const std::vector<OwnedTaskMemory<OLECHAR>> names(strings.pElems, strings.pElems + strings.cElems);
     if (names.empty())
         return;
 
-    Require(cookies.cElems >= names.size());
+    Require(cookies.pElems && cookies.cElems >= names.size());
     m_valueList.clear();
     for (size_t index = 0; index < names.size(); ++index)
     {

@@ -12,10 +12,53 @@ namespace qv::test
 namespace
 {
 
+// Offers three names for the width and backs that count with less than it says.
+enum class Flaw
+{
+    NoNames,
+    NoCookies,
+    NoArrays,
+    FewerCookies
+};
+
+class CarelessObject : public SampleObject
+{
+public:
+    explicit CarelessObject(Flaw flaw) noexcept : m_flaw(flaw) {}
+
+    STDMETHODIMP GetPredefinedStrings(DISPID id, CALPOLESTR* strings, CADWORD* cookies) override
+    {
+        if (id != WidthId)
+            return SampleObject::GetPredefinedStrings(id, strings, cookies);
+        constexpr ULONG Count = 3;
+        *strings = {Count, nullptr};
+        *cookies = {m_flaw == Flaw::FewerCookies ? Count - 1 : Count, nullptr};
+        if (m_flaw != Flaw::NoNames && m_flaw != Flaw::NoArrays)
+        {
+            strings->pElems = static_cast<LPOLESTR*>(CoTaskMemAlloc(Count * sizeof(LPOLESTR)));
+            for (ULONG index = 0; index < Count; ++index)
+                strings->pElems[index] = TaskString(L"Wide");
+        }
+        if (m_flaw != Flaw::NoCookies && m_flaw != Flaw::NoArrays)
+        {
+            cookies->pElems = static_cast<DWORD*>(CoTaskMemAlloc(cookies->cElems * sizeof(DWORD)));
+            for (ULONG index = 0; index < cookies->cElems; ++index)
+                cookies->pElems[index] = index;
+        }
+        return S_OK;
+    }
+
+private:
+    const Flaw m_flaw;
+};
+
 class PropertyList : public PageFixture
 {
 protected:
-    PageSpy PageOn(std::vector<IUnknown*> objects) { return PageSpy(CLSID_PropPageAll, top.Window(), objects); }
+    PageSpy PageOn(std::vector<IUnknown*> objects)
+    {
+        return PageSpy(CLSID_PropPageAll, top.Window(), std::move(objects));
+    }
 
     // At a size that shows every row.
     static void Enlarge(const PageSpy& site)
@@ -109,8 +152,11 @@ TEST_F(PropertyList, StaysEmptyWithoutOneReadableObject)
     const auto unreadable = MakeObject<SampleObject>();
     unreadable->predefined[WidthId] = {{L"Broken", Variant()}};
     const auto noDispatch = CreateObject(CLSID_PropPageAll);
-    const std::vector<IUnknown*> cases[] = {
+    std::vector<std::vector<IUnknown*>> cases{
         {}, {nullptr}, {object.Get(), object.Get()}, {noDispatch.Get()}, {unreadable->Self().Get()}};
+    std::vector<ComPtr<IUnknown>> careless;
+    for (const Flaw flaw : {Flaw::NoNames, Flaw::NoCookies, Flaw::NoArrays, Flaw::FewerCookies})
+        cases.push_back({careless.emplace_back(MakeObject<CarelessObject>(flaw)->Self()).Get()});
     for (const auto& objects : cases)
     {
         const PageSpy site = PageOn(objects);
