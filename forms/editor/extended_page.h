@@ -12,6 +12,7 @@ public:
     CPropPageExtended() noexcept;
 
 private:
+    bool HasItsObject() const override { return EditorWindow() != nullptr; }
     void OnInitDialog() override;
     void OnApply() override;
 

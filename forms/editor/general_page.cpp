@@ -38,6 +38,11 @@ CPropPageFormEditor::CPropPageFormEditor() noexcept
     InitCommonControlsEx(&classes);
 }
 
+bool CPropPageFormEditor::HasItsObject() const
+{
+    return SoleObject<IFormEditor>() != nullptr;
+}
+
 void CPropPageFormEditor::OnInitDialog()
 {
     const auto editor = SoleObject<IFormEditor>();

@@ -12,6 +12,7 @@ public:
     CPropPageFormEditor() noexcept;
 
 private:
+    bool HasItsObject() const override;
     void OnInitDialog() override;
     void OnApply() override;
 

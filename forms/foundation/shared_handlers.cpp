@@ -34,8 +34,9 @@ HRESULT FieldsPage::Apply()
     const ComPtr<IUnknown> self = Self();
     m_sheetLink.OnApplyCalled();
     return ComBoundary([&] {
+        Require(HasItsObject());
         // Without its dialog the page has no values to give, and must not put empty ones in their place.
-        if (!Window() && ObjectCount() == 1)
+        if (!Window())
             return;
         OnApply();
         SetDirty(false);

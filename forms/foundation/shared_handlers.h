@@ -25,6 +25,9 @@ public:
 protected:
     using PropertyPage::PropertyPage;
 
+    // Whether the page has exactly one object, and one of the kind that it edits. Apply refuses any
+    // other, with or without its dialog.
+    virtual bool HasItsObject() const = 0;
     // From the object to the fields, and back. A failure to apply is thrown and leaves the page dirty.
     virtual void OnInitDialog() = 0;
     virtual void OnApply() = 0;
@@ -45,6 +48,8 @@ protected:
 
 private:
     static constexpr int BorderCheckBox = 202;
+
+    bool HasItsObject() const override { return SoleObject<Interface>() != nullptr; }
 
     void OnInitDialog() override
     {

@@ -320,5 +320,20 @@ TEST_F(ScriptEditor, ItsPageSetsTheBorderOfOneEditor)
     EXPECT_EQ(site.Page()->Apply(), E_UNEXPECTED);
 }
 
+// A frame may apply a page that it has not activated. The page then has nothing to put, but still no
+// object of another kind to put it on.
+TEST_F(ScriptEditor, ItsPageRefusesAnotherObjectAlsoWithoutItsDialog)
+{
+    const auto page = CreateObject<IPropertyPage>(CLSID_PropPageSimpleScriptEditor);
+    const auto font = CreateDefaultFont();
+    const std::pair<IUnknown*, HRESULT> cases[] = {{font.Get(), E_UNEXPECTED}, {editor.Get(), S_OK}};
+    for (auto [object, expected] : cases)
+    {
+        ASSERT_EQ(page->SetObjects(1, &object), S_OK);
+        EXPECT_EQ(page->Apply(), expected);
+    }
+    EXPECT_TRUE(HasBorder());
+}
+
 } // namespace
 } // namespace qv::test
