@@ -124,9 +124,16 @@ TEST_F(ColorPicker, OffersTheSystemsColorsOnItsSecondTab)
                  const WindowRef list = PopupChild("ListBox");
                  EXPECT_EQ(list.Send(LB_GETCOUNT), 25);
                  RECT row = ItemRect(list, 5);
-                 row.left += Height(row);
-                 EXPECT_TRUE(Reads(list, row, " Window Background", true));
-                 EXPECT_EQ(PixelAt(list, {4, CenterOf(ItemRect(list, 2)).y}), GetSysColor(COLOR_ACTIVECAPTION));
+                 ASSERT_EQ(row, (RECT{0, 70, 129, 84}));
+                 row.left = SwatchWidth;
+                 EXPECT_TRUE(Reads(list, row, " Window Background", HighlightBlue));
+                 // The swatch of "Active Title Bar", shrunk by a pixel on every side of its 14 by 14.
+                 for (const POINT edge : {POINT{1, 29}, {12, 29}, {1, 40}, {12, 40}})
+                     EXPECT_EQ(PixelAt(list, edge), Black) << edge.x << ',' << edge.y;
+                 for (const POINT inside : {POINT{2, 30}, {11, 39}})
+                     EXPECT_EQ(PixelAt(list, inside), ActiveCaptionBlue) << inside.x << ',' << inside.y;
+                 for (const POINT outside : {POINT{0, 34}, {13, 34}, {6, 28}, {6, 41}})
+                     EXPECT_EQ(PixelAt(list, outside), WindowWhite) << outside.x << ',' << outside.y;
              }),
              ClickTab(0), shows("Button", "ListBox"), ClickTab(1), shows("ListBox", "Button"), ClickEntry(2),
              ExpectWrites(Written(0x80000002))});

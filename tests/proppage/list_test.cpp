@@ -184,22 +184,39 @@ TEST_F(PropertyList, ShowsEachKindOfValue)
                                                    {EnabledId, "True"}};
     for (const auto& [id, text] : rows)
         EXPECT_TRUE(ValueReads(id, text)) << text;
-    EXPECT_FALSE(ValueReads(WidthId, "1441"));
+    EXPECT_FALSE(ValueReads(WidthId, "144056"));
 
+    // Grey lines below the row and between its halves; the name from the left edge, the swatch and text
+    // right of the line. At this size the list is 463 pixels wide.
     const RECT row = RowRect(BackColorId);
-    const RECT name{0, row.top, row.right / 2, row.bottom - 1};
-    EXPECT_TRUE(Reads(List(), name, "BackColor"));
-    EXPECT_EQ(PixelAt(List(), {name.right + 6, row.top + 5}), RGB(255, 0, 0));
-    EXPECT_EQ(PixelAt(List(), {name.right, row.top}), GetSysColor(COLOR_BTNFACE));
-    EXPECT_EQ(PixelAt(List(), {row.right - 1, name.bottom}), GetSysColor(COLOR_BTNFACE));
+    ASSERT_EQ(row, (RECT{0, 15, 463, 30}));
+    const auto at = [&](LONG x, LONG y) { return PixelAt(List(), {x, row.top + y}); };
+    EXPECT_EQ(at(0, 14), ButtonFaceGrey);
+    EXPECT_EQ(at(462, 14), ButtonFaceGrey);
+    EXPECT_EQ(at(231, 0), ButtonFaceGrey);
+    EXPECT_EQ(at(231, 13), ButtonFaceGrey);
+    EXPECT_EQ(at(230, 7), WindowWhite);
+    EXPECT_EQ(at(232, 7), WindowWhite);
+    EXPECT_TRUE(Reads(List(), {0, row.top, 231, row.top + 14}, "BackColor"));
+    for (const POINT edge : {POINT{233, 1}, {244, 1}, {233, 12}, {244, 12}, {238, 1}, {238, 12}, {233, 6}, {244, 6}})
+        EXPECT_EQ(at(edge.x, edge.y), Black) << edge.x << ',' << edge.y;
+    for (const POINT inside : {POINT{234, 2}, {243, 2}, {234, 11}, {243, 11}})
+        EXPECT_EQ(at(inside.x, inside.y), RGB(255, 0, 0)) << inside.x << ',' << inside.y;
+    for (const POINT outside : {POINT{232, 6}, {245, 6}, {238, 0}, {238, 13}})
+        EXPECT_EQ(at(outside.x, outside.y), WindowWhite) << outside.x << ',' << outside.y;
+    EXPECT_TRUE(Reads(List(), {246, row.top, 446, row.top + 14}, " &H000000FF&"));
 
     // The first click only selects, and brings the button. The second is beside it.
     const POINT onButton{row.right - 4, row.top + 3};
-    EXPECT_EQ(PixelAt(List(), onButton), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(PixelAt(List(), onButton), WindowWhite);
     Click(List(), onButton);
     Click(List(), CenterOf(row));
-    EXPECT_TRUE(Reads(List(), name, "BackColor", true));
-    EXPECT_EQ(PixelAt(List(), onButton), GetSysColor(COLOR_BTNFACE));
+    EXPECT_TRUE(Reads(List(), {0, row.top, 231, row.top + 14}, "BackColor", HighlightBlue));
+    EXPECT_EQ(at(232, 7), WindowWhite);
+    EXPECT_EQ(at(445, 7), WindowWhite);
+    EXPECT_EQ(at(446, 7), RGB(227, 227, 227)); // the button's light edge
+    EXPECT_EQ(PixelAt(List(), onButton), ButtonFaceGrey);
+    EXPECT_EQ(at(454, 7), Black);
     EXPECT_EQ(sample->TakeWrites(), Log{});
 }
 
@@ -222,6 +239,7 @@ TEST_F(PropertyList, FollowsTheObjectsChanges)
 
     sample->notifier.Changed(DISPID_UNKNOWN);
     EXPECT_TRUE(ValueReads(BackColorId, " &H8000000F&"));
+    EXPECT_EQ(SwatchColor(BackColorId), ButtonFaceGrey);
     EXPECT_TRUE(ValueReads(WidthId, "<Unknown>"));
     EXPECT_TRUE(ValueReads(EnabledId, "<Unknown>"));
 }
@@ -257,6 +275,7 @@ TEST_F(PropertyList, WritesThroughADualInterfaceAndIsNeverDirty)
           Open(BackColorId), ClickEntry(2), UntilClosed()});
     EXPECT_EQ(GetNumber(control.Get(), L"Number"), 70);
     EXPECT_TRUE(ValueReads(BackColorId, " &H80000002&"));
+    EXPECT_EQ(SwatchColor(BackColorId), ActiveCaptionBlue);
     EXPECT_EQ(site.Take(), Log{});
     EXPECT_EQ(site.Page()->IsPageDirty(), S_FALSE);
     EXPECT_EQ(site.Page()->Apply(), S_OK);

@@ -10,6 +10,26 @@
 namespace qv::test
 {
 
+// This desktop's colours, as the page draws them.
+constexpr COLORREF Black = RGB(0, 0, 0);
+constexpr COLORREF WindowWhite = RGB(255, 255, 255);
+constexpr COLORREF HighlightBlue = RGB(48, 150, 250);
+constexpr COLORREF ButtonFaceGrey = RGB(245, 245, 245);
+constexpr COLORREF ActiveCaptionBlue = RGB(50, 150, 250);
+
+// Where a text's ink lies, counted from the left edge that the text is drawn from: the first and last
+// columns that are not background, and how many pixels are not.
+struct Ink
+{
+    LONG first;
+    LONG last;
+    int pixels;
+
+    bool operator==(const Ink&) const = default;
+};
+
+void PrintTo(const Ink& ink, std::ostream* out);
+
 // The page on a SampleObject, and what a user can do with it, as steps of a script.
 class PageFixture : public testing::Test
 {
@@ -22,7 +42,7 @@ protected:
     void InFrame(std::initializer_list<Steps> steps);
     void Play(std::initializer_list<Steps> steps);
 
-    static Steps Do(std::function<void()> action);
+    static Steps Do(const std::function<void()>& action);
     static Steps Until(Step condition) { return {std::move(condition)}; }
 
     Steps Select(DISPID id);
@@ -34,7 +54,7 @@ protected:
     static Steps ClickEntry(int row);
     Steps ClickAway();
     static Steps UntilClosed();
-    Steps ExpectWrites(Log writes);
+    Steps ExpectWrites(const Log& writes);
 
     WindowRef List() const;
     RECT RowRect(DISPID id) const;
@@ -44,12 +64,21 @@ protected:
     static WindowRef PopupWindow();
     static WindowRef PopupChild(std::string_view className) { return FindDescendant(PopupWindow(), className); }
 
-    // Whether the area holds this text at its left edge, and nothing else.
-    static bool Reads(HWND window, const RECT& area, std::string_view text, bool highlighted = false);
-    bool ValueReads(DISPID id, std::string_view text) const;
+    // Whether the area holds this text, drawn from its left edge, on the background and nothing else.
+    // The text must be one whose ink has been measured.
+    static testing::AssertionResult Reads(HWND window, const RECT& area, std::string_view text,
+                                          COLORREF background = WindowWhite);
+    // The same for the value half of a row, short of the button and, before a colour's text, of the swatch.
+    testing::AssertionResult ValueReads(DISPID id, std::string_view text) const;
+    // Inside the swatch of a colour row.
+    COLORREF SwatchColor(DISPID id) const;
 
     TopWindow top;
     const ComPtr<SampleObject> sample = MakeObject<SampleObject>();
+
+private:
+    // Where the value half of the row starts.
+    LONG ValueLeft(const RECT& row) const;
 };
 
 constexpr POINT CenterOf(const RECT& rect)
@@ -58,5 +87,10 @@ constexpr POINT CenterOf(const RECT& rect)
 }
 
 RECT ItemRect(WindowRef list, LRESULT row);
+
+// The swatch of a colour row, as wide as the row is high; the text follows it.
+constexpr LONG SwatchWidth = 14;
+// The button of the selected row.
+constexpr LONG ButtonWidth = 17;
 
 } // namespace qv::test

@@ -46,12 +46,13 @@ TEST_F(ValueEditor, WritesBeforeTheClickThatClosedItOpensItAgain)
 TEST_F(ValuePicker, WritesTheChosenEntryInThePropertysType)
 {
     sample->values.erase(EnabledId);
-    const auto expectEntries = [](Log names, size_t selected) {
+    const auto expectEntries = [](const Log& names, size_t selected) {
         return Do([=] {
             const WindowRef list = PopupChild("ListBox");
             ASSERT_EQ(list.Send(LB_GETCOUNT), std::ssize(names));
             for (size_t row = 0; row < names.size(); ++row)
-                EXPECT_TRUE(Reads(list, ItemRect(list, row), names[row], row == selected)) << names[row];
+                EXPECT_TRUE(Reads(list, ItemRect(list, row), names[row], row == selected ? HighlightBlue : WindowWhite))
+                    << names[row];
         });
     };
     InFrame({Open(AlignId), expectEntries({"0 - alignLeft", "5 - alignRight", "2 - alignCenter"}, 1), ClickEntry(2),
