@@ -140,6 +140,23 @@ TEST_F(FormsLibrary, RegistersExactlyItsKeysAndRemovesThemAll)
     EXPECT_EQ(RegistryText(path), BinaryPath(Library));
 }
 
+// A frame may apply a page that it has never activated; the page still refuses an object that it does not edit.
+TEST_F(FormsLibrary, EachPageAppliesOnlyToItsOwnKindOfObject)
+{
+    const auto stranger = CreateObject(CLSID_StdFont);
+    for (const Class& each : Classes)
+    {
+        if (each.kind != Kind::Page)
+            continue;
+        SCOPED_TRACE(each.name);
+        const auto page = CreateObject<IPropertyPage>(each.id);
+        IUnknown* objects[] = {stranger.Get()};
+        ASSERT_EQ(page->SetObjects(1, objects), S_OK);
+        EXPECT_EQ(page->Apply(), E_UNEXPECTED);
+        EXPECT_EQ(page->SetObjects(0, nullptr), S_OK);
+    }
+}
+
 TEST_F(FormsLibrary, EachClassHasItsFactoryResourcesAndDescription)
 {
     const auto getClassObject = Export<HRESULT WINAPI(REFCLSID, REFIID, void**)>(library, "DllGetClassObject");
