@@ -14,12 +14,13 @@ class ColorPicker : public PageFixture
 protected:
     static WindowRef Palette() { return PopupChild("Button"); }
 
-    // The grid fills the palette exactly, with gaps of two pixels.
-    static POINT CornerOf(int cell)
-    {
-        const LONG step = (Width(Palette().ClientRect()) - 2) / 8;
-        return {2 + step * (cell % 8), 2 + step * (cell / 8)};
-    }
+    // As measured on the palette: it is 146 pixels square, and its cells are 16 pixels square, 18 apart
+    // from (2, 2), so that grey gaps of two pixels frame them.
+    static constexpr LONG PaletteSize = 146;
+    static constexpr LONG CellSize = 16;
+    static constexpr LONG CellStep = 18;
+
+    static POINT CornerOf(int cell) { return {2 + CellStep * (cell % 8), 2 + CellStep * (cell / 8)}; }
 
     static POINT Inside(int cell) { return {CornerOf(cell).x + 3, CornerOf(cell).y + 3}; }
 
@@ -36,10 +37,17 @@ protected:
     static Steps ExpectSelected(int selected, COLORREF color)
     {
         return Do([=] {
+            EXPECT_EQ(Palette().ClientRect(), (RECT{0, 0, PaletteSize, PaletteSize}));
             EXPECT_EQ(PixelAt(Palette(), Inside(selected)), color);
             for (int cell = 0; cell < 64; ++cell)
-                EXPECT_EQ(PixelAt(Palette(), CornerOf(cell)), cell == selected ? 0xFFFFFFU : 0U) << cell;
-            EXPECT_EQ(PixelAt(Palette(), {0, 0}), 0x808080U);
+            {
+                const POINT corner = CornerOf(cell);
+                const COLORREF outline = cell == selected ? WindowWhite : Black;
+                EXPECT_EQ(PixelAt(Palette(), corner), outline) << cell;
+                EXPECT_EQ(PixelAt(Palette(), {corner.x + CellSize - 1, corner.y + CellSize - 1}), outline) << cell;
+            }
+            for (const POINT gap : {POINT{0, 0}, {1, 1}, {18, 18}, {19, 10}, {144, 145}})
+                EXPECT_EQ(PixelAt(Palette(), gap), RGB(128, 128, 128)) << gap.x << ',' << gap.y;
         });
     }
 
