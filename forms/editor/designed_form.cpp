@@ -43,10 +43,26 @@ bool DesignedForm::AcceptsName(const std::wstring& name, HWND renamed) const
 
 ItemPtr DesignedForm::CreateItem(const RECT& rect, REFCLSID classId, IStream* data)
 {
-    ItemPtr item = BuildItem(rect, classId, data, FormWindow.GetColors());
-    item->Name = DefaultNameOf(*item, FormName, Items.All());
-    Items.Append(item);
+    ItemPtr item = BuildNewItem(rect, classId, data);
+    AddItems({item});
     return item;
+}
+
+ItemPtr DesignedForm::BuildNewItem(const RECT& rect, REFCLSID classId, IStream* data) const
+{
+    return BuildItem(rect, classId, data, FormWindow.GetColors());
+}
+
+void DesignedForm::AddItems(const ItemVector& built)
+{
+    // Each name has to differ from those given before it too.
+    ItemVector named = Items.All();
+    for (const ItemPtr& item : built)
+    {
+        item->Name = DefaultNameOf(*item, FormName, named);
+        named.push_back(item);
+    }
+    Items.Append(built);
 }
 
 ItemPtr DesignedForm::CreateItemFromProgId(const wchar_t* progId, const RECT& rect)

@@ -44,6 +44,10 @@ public:
 
     // Adds an item with a default name, last in the list and not selected. Without data it starts new.
     ItemPtr CreateItem(const RECT& rect, REFCLSID classId, IStream* data = nullptr);
+    // The same in two steps, for items that come in a group: none is added unless all could be built.
+    // A built item is hidden and has no name; dropping it takes it away again.
+    ItemPtr BuildNewItem(const RECT& rect, REFCLSID classId, IStream* data) const;
+    void AddItems(const ItemVector& built);
     ItemPtr CreateItemFromProgId(const wchar_t* progId, const RECT& rect);
 
     void StageItem(StagedForm& staged, const CFormItemRecord& record, IStream* data) const;

@@ -82,13 +82,15 @@ StagedForm ReadFormStream(const DesignedForm& form, IStream* stream, IScript* sc
 
 ItemVector PasteItems(DesignedForm& form, IStream* stream)
 {
+    // Built aside until the whole stream has been read: data that breaks off must not leave half of it.
     ItemVector pasted;
     const DWORD version = CFormStreamHeader::Read(stream).version;
     ReadItems(stream, version, [&](const CFormItemRecord& record, IStream* data, const RECT& block) {
         const RECT rect = Clamped(Moved(record.rect, -block.left, -block.top), form.ClientRect());
-        pasted.push_back(form.CreateItem(rect, record.classId, data));
+        pasted.push_back(form.BuildNewItem(rect, record.classId, data));
     });
     CFormStreamTrailer::Read(stream);
+    form.AddItems(pasted);
     return pasted;
 }
 

@@ -81,11 +81,12 @@ void ItemList::PlaceOnTop(const CItemInfo& item, const RECT& rect) const
     PlaceBelow(item, ItemRootWindow, rect, SWP_FRAMECHANGED);
 }
 
-void ItemList::Append(const ItemPtr& item)
+void ItemList::Append(const ItemVector& items)
 {
-    Require(!item->IsDeleted());
-    Items.push_back(item);
-    item->HostWindow.Window().ShowDeferred(true);
+    Require(std::ranges::none_of(items, &CItemInfo::IsDeleted));
+    Items.insert(Items.end(), items.begin(), items.end());
+    for (const ItemPtr& item : items)
+        item->HostWindow.Window().ShowDeferred(true);
 }
 
 void ItemList::ReplaceAll(const ItemVector& items)

@@ -33,7 +33,7 @@ public:
     void PlaceOnTop(const CItemInfo& item, const RECT& rect) const;
 
     // Both show the new items, and throw, changing nothing, if one has lost its window meanwhile.
-    void Append(const ItemPtr& item);
+    void Append(const ItemVector& items);
     void ReplaceAll(const ItemVector& items);
 
     // `position` counts from 1. Throws unless both it and the item are in the list.

@@ -1,11 +1,20 @@
 #include "tests/support/bytes.h"
 
+#include "forms/foundation/clipboard_open.h"
 #include "forms/foundation/form_file.h"
+
+#include <algorithm>
 
 namespace qv::test
 {
 namespace
 {
+
+UINT ItemsFormat()
+{
+    static const UINT format = RegisterClipboardFormatA("{6D3F0B52-8A41-4E7C-B29D-40C5E1A7F938}");
+    return format;
+}
 
 void WriteBytes(IStream* stream, std::string_view bytes)
 {
@@ -92,6 +101,31 @@ void WriteFormFile(const std::wstring& path, std::string_view bytes)
 std::string ReadFormFile(const std::wstring& path)
 {
     return BytesOf(FormFile::Open(path.c_str()).stream.Get());
+}
+
+std::string ClipboardItems(HWND window)
+{
+    const CClipboardOpen clipboard(window);
+    const HGLOBAL block = GetClipboardData(ItemsFormat());
+    Require(block);
+    std::string bytes(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
+    GlobalUnlock(block);
+    return bytes;
+}
+
+void PutClipboardItems(HWND window, std::string_view bytes)
+{
+    // A block cannot be empty.
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, std::max<size_t>(bytes.size(), 1));
+    Require(block);
+    std::ranges::copy(bytes, static_cast<char*>(GlobalLock(block)));
+    GlobalUnlock(block);
+    const CClipboardOpen clipboard(window);
+    if (!EmptyClipboard() || !SetClipboardData(ItemsFormat(), block))
+    {
+        GlobalFree(block);
+        Require(false);
+    }
 }
 
 } // namespace qv::test

@@ -47,4 +47,9 @@ std::string FormBytes(const FormDescription& form);
 void WriteFormFile(const std::wstring& path, std::string_view bytes);
 std::string ReadFormFile(const std::wstring& path);
 
+// The stream of items that form editors keep on the clipboard, under a format of their own. The window
+// is the clipboard's owner while it is open.
+std::string ClipboardItems(HWND window);
+void PutClipboardItems(HWND window, std::string_view bytes);
+
 } // namespace qv::test

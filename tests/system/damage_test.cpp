@@ -1,4 +1,3 @@
-#include "forms/foundation/clipboard_open.h"
 #include "tests/support/gauges.h"
 #include "tests/system/host.h"
 
@@ -19,8 +18,6 @@ constexpr std::int64_t HugeAllocation = 128 << 20;
 constexpr auto Hang = 5s;
 
 constexpr size_t ControlCount = 10;
-
-constexpr char ItemsFormat[] = "{6D3F0B52-8A41-4E7C-B29D-40C5E1A7F938}";
 
 // Small enough to be granted, large enough to be noticed, and at the edges of the number types.
 constexpr DWORD AwkwardNumbers[] = {0,        1,          0x4000,     0x7FFF,     0xFFFF,     0x10000,
@@ -119,15 +116,10 @@ private:
 
     bool Paste(const std::string& bytes) const
     {
-        {
-            const CClipboardOpen clipboard(top.Window());
-            // A block cannot be empty.
-            const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, std::max<size_t>(bytes.size(), 1));
-            std::ranges::copy(bytes, static_cast<char*>(GlobalLock(block)));
-            GlobalUnlock(block);
-            Require(EmptyClipboard() && SetClipboardData(RegisterClipboardFormatA(ItemsFormat), block));
-        }
+        PutClipboardItems(top.Window(), bytes);
+        const std::string before = Saved();
         const bool taken = IsTaken(editor->Paste());
+        EXPECT_TRUE(taken || Saved() == before) << "a refused paste has changed the form";
         EXPECT_EQ(editor->Undo(), S_OK);
         return taken;
     }

@@ -411,5 +411,28 @@ TEST_F(EditorClipboard, FailsWithoutLosingItemsWhenTheClipboardIsTakenOrEmptied)
     EXPECT_TRUE(PumpUntil([&] { return State() == StateChanged(Edited, 1, 0); }));
 }
 
+TEST_F(EditorClipboard, DataThatBreaksOffPartWayAddsNothing)
+{
+    Load(sample);
+    editor->SelectAll();
+    editor->Copy();
+    WaitUntilCanPaste();
+    const std::string whole = ClipboardItems(top.Window());
+    RequireOk(editor->SelectNone());
+    events.Take();
+    // In the last control's data, in its record, and in the trailer: the items before have been read.
+    for (const size_t kept : {whole.size() - 40, whole.size() - 120, whole.size() - 1})
+    {
+        SCOPED_TRACE(kept);
+        PutClipboardItems(top.Window(), whole.substr(0, kept));
+        EXPECT_EQ(editor->Paste(), E_UNEXPECTED);
+        EXPECT_EQ(events.Take(), Log{});
+        EXPECT_EQ(ItemRects(), (Rects{First, Second, Third}));
+    }
+    PutClipboardItems(top.Window(), whole);
+    EXPECT_EQ(editor->Paste(), S_OK);
+    EXPECT_EQ(ItemWindows().size(), 6U);
+}
+
 } // namespace
 } // namespace qv::test
