@@ -90,14 +90,15 @@ void FormRunner::LoadItems(IStream* stream, DWORD version, LoadNumber load)
 void FormRunner::UnloadWithEvent()
 {
     const LoadNumber load = m_latestLoad;
-    // An unload from inside an unload raises no event, or a handler that unloads would never end.
-    const bool nested = std::exchange(m_unloading, true);
+    // A form that is unloaded from inside its own unload raises no second event, or a handler that
+    // unloads would never end. A form that a handler has loaded meanwhile has its own unload to come.
+    const std::optional<LoadNumber> outer = std::exchange(m_unloading, load);
     const HRESULT unloaded = NoThrow([&] {
-        if (!nested)
+        if (outer != load)
             m_form->Fire_Unload();
         DiscardForm(load);
     });
-    m_unloading = nested;
+    m_unloading = outer;
     RequireOk(unloaded);
 }
 

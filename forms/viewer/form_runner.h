@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace qv::AxFormViewer
 {
@@ -56,7 +57,8 @@ private:
 
     LoadNumber m_latestLoad = 0;
     bool m_discarded = true;
-    bool m_unloading = false;
+    // The form whose unload is under way, if any.
+    std::optional<LoadNumber> m_unloading;
     bool m_open = false;
 };
 

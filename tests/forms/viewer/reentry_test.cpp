@@ -166,6 +166,26 @@ TEST_F(Unloading, GivesWayToALoadByTheScriptsLastWords)
     EXPECT_EQ(host.Take(), (Log{"next", "alive"}));
 }
 
+TEST_F(Unloading, AFormThatAnUnloadHandlerLoadsHasItsOwnUnload)
+{
+    const auto form = [](const std::wstring& name) {
+        return TwoItems(
+            {Noting(L"Form_Load", L"\"load " + name + L"\""), Noting(L"Form_Unload", L"\"unload " + name + L"\"")});
+    };
+    ASSERT_EQ(Load(form(L"first")), S_OK);
+    EXPECT_EQ(host.Take(), Log{"load first"});
+    host.react = [&](const std::string& note) {
+        if (note == "unload first")
+            return Load(form(L"second"));
+        // Again from inside its own unload, which is the one that counts.
+        return note == "load second" || note == "unload second" ? viewer->Unload() : S_OK;
+    };
+    EXPECT_EQ(viewer->Unload(), S_OK);
+    EXPECT_EQ(host.Take(), (Log{"unload first", "load second", "unload second"}));
+    EXPECT_FALSE(Form());
+    EXPECT_EQ(ItemWindowCount(), 0U);
+}
+
 TEST_F(Unloading, FromAHandlerKeepsTheControlsUntilTheMessageLoop)
 {
     ASSERT_EQ(Load(TwoItems({Noting(L"Alpha_Click", L"\"close\"")})), S_OK);
