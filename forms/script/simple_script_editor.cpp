@@ -3,6 +3,7 @@
 #include "forms/foundation/hresult.h"
 #include "forms/foundation/shared_handlers.h"
 #include "forms/resources/resource.h"
+#include "platform/compat/edit_tab_stops.h"
 #include "platform/control/font.h"
 
 namespace qv::AxSimpleScriptEditor
@@ -165,6 +166,9 @@ Reply CSimpleScriptEditor::OnMessage(const Message& message)
     {
     case WM_CREATE:
         return OnCreate();
+    case WM_DESTROY:
+        DropTabStops(EditWindow());
+        return Control::OnMessage(message);
     case WM_SETFOCUS:
         return PassFocusTo(EditControl, message);
     case WM_CTLCOLOREDIT:
