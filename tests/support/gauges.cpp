@@ -66,6 +66,15 @@ int GdiObjectCount()
     return CountHandles<HGDIOBJ>(GetObjectType);
 }
 
+// A heap that checks what is freed holds on to the blocks freed last for a while, and reports them as in
+// use: a thousand of them, of any size. Tiny blocks freed just before take their places.
+void FlushFreedBlocks(HANDLE heap)
+{
+    constexpr int heldBlocks = 4096;
+    for (int block = 0; block < heldBlocks; ++block)
+        HeapFree(heap, 0, HeapAlloc(heap, 0, 1));
+}
+
 std::int64_t HeapInUse()
 {
     HANDLE heaps[64];
@@ -74,6 +83,7 @@ std::int64_t HeapInUse()
     std::int64_t bytes = 0;
     for (const HANDLE heap : std::span(heaps, count))
     {
+        FlushFreedBlocks(heap);
         HeapLock(heap);
         for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
             bytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
