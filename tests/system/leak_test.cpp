@@ -52,35 +52,68 @@ void View(const Host& host, const std::string& form)
     }
 }
 
-TEST(Leaks, RoundsOfDesigningAndRunningLeaveNothingBehind)
+// Plays a few rounds for the system and the libraries to fill their caches, then `rounds` more, which
+// must give back every window, menu and GDI object, and all of the heap but less than `bytes` a round.
+void ExpectRoundsToGiveBackAll(const std::function<void(int rounds)>& play, int rounds, std::int64_t bytes)
 {
-    const std::string form = FormBytes(FullForm());
-    const auto play = [&](int rounds) {
-        for (; rounds > 0; --rounds)
-        {
-            const Host host;
-            View(host, form);
-            Design(host, form);
-        }
-        PumpMessages();
-    };
-
-    // The system fills its caches first.
     play(2);
+    PumpMessages();
     const int windows = WindowCount();
     const int menus = MenuCount();
     const int gdiObjects = GdiObjectCount();
     const std::int64_t heap = HeapInUse();
 
-    constexpr int rounds = 3;
     play(rounds);
+    PumpMessages();
     EXPECT_EQ(WindowCount(), windows);
     EXPECT_EQ(MenuCount(), menus);
     EXPECT_EQ(GdiObjectCount(), gdiObjects);
-    // A round creates well over a hundred items, so the smallest block lost with each is more than this.
-    EXPECT_LT((HeapInUse() - heap) / rounds, 2048);
+    EXPECT_LT(HeapInUse() - heap, bytes * rounds);
+}
+
+TEST(Leaks, RoundsOfDesigningAndRunningLeaveNothingBehind)
+{
+    const std::string form = FormBytes(FullForm());
+    // A round creates well over a hundred items, so the smallest block lost with each comes to more than this.
+    constexpr std::int64_t allowance = 2048;
+    ExpectRoundsToGiveBackAll(
+        [&](int rounds) {
+            for (; rounds > 0; --rounds)
+            {
+                const Host host;
+                View(host, form);
+                Design(host, form);
+            }
+        },
+        3, allowance);
     for (const wchar_t* const library : {L"QvForms.dll", L"QvControlPack.dll", L"QvPropPageAll.dll"})
         EXPECT_TRUE(CanUnload(library)) << library;
+}
+
+// A host may place and close a control for each document that it opens, all day long.
+TEST(Leaks, EachControlThatIsPlacedAndClosedGivesBackAllItTook)
+{
+    const TopWindow top;
+    const std::pair<const char*, CLSID> controls[] = {
+        {"FormEditor", CLSID_FormEditor},
+        {"FormViewer", CLSID_FormViewer},
+        {"SimpleScriptEditor", CLSID_SimpleScriptEditor},
+    };
+    // Even the smallest block lost with each would come to more than this.
+    constexpr std::int64_t allowance = 2;
+    for (const auto& [name, classId] : controls)
+    {
+        SCOPED_TRACE(name);
+        ExpectRoundsToGiveBackAll(
+            [&](int rounds) {
+                for (; rounds > 0; --rounds)
+                {
+                    const Container control(top.Window(), classId, {0, 0, 400, 300});
+                    PumpMessages();
+                }
+            },
+            200, allowance);
+    }
 }
 
 } // namespace
