@@ -43,7 +43,8 @@ Table::Table()
     std::printf("%-42s %12s %12s %7s %7s\n", "", "ours", "baseline", "ratio", "limit");
 }
 
-void Table::Compare(const char* figure, std::optional<int> limit, Effort effort, const Work& ours, const Work& baseline)
+void Table::Compare(const char* figure, std::optional<double> limit, Effort effort, const Work& ours,
+                    const Work& baseline)
 {
     // The first call pays for loading libraries and filling caches.
     MillisecondsPerCall(ours, 1);
@@ -59,8 +60,10 @@ void Table::Compare(const char* figure, std::optional<int> limit, Effort effort,
         ratios.push_back(ourTimes.back() / baselineTimes.back());
     }
     const double ratio = Median(ratios);
-    std::printf("%-42s %9.4f ms %9.4f ms %7.1f %7s", figure, Median(ourTimes), Median(baselineTimes), ratio,
-                limit ? std::to_string(*limit).c_str() : "none");
+    char limitText[16] = "none";
+    if (limit)
+        std::snprintf(limitText, sizeof limitText, "%g", *limit);
+    std::printf("%-42s %9.4f ms %9.4f ms %7.2f %7s", figure, Median(ourTimes), Median(baselineTimes), ratio, limitText);
     EndRow(!limit || ratio <= *limit);
 }
 

@@ -30,7 +30,8 @@ public:
     Table();
 
     // Times the two in turns, so that whatever else the machine is doing slows both alike.
-    void Compare(const char* figure, std::optional<int> limit, Effort effort, const Work& ours, const Work& baseline);
+    void Compare(const char* figure, std::optional<double> limit, Effort effort, const Work& ours,
+                 const Work& baseline);
     void Growth(const char* figure, int megabytes, double bytes);
 
     bool AllWithinLimits() const { return m_allWithinLimits; }

@@ -1,3 +1,4 @@
+#include "bench/hand_loader.h"
 #include "bench/host.h"
 #include "bench/measure.h"
 #include "forms/foundation/owned_ptr.h"
@@ -9,6 +10,7 @@
 #include <psapi.h>
 
 #include <span>
+#include <utility>
 
 namespace qv::bench
 {
@@ -22,12 +24,13 @@ std::wstring CaptionOf(IDispatch* item)
     return std::wstring(TextOf(text.As(VT_BSTR).bstrVal));
 }
 
-Work Loading(IFormViewer2& viewer, const TemporaryForm& form, size_t count)
+Work Loading(IFormViewer2& viewer, const TemporaryForm& form, int count)
 {
     return {[&] { RequireOk(viewer.LoadFromFile(form.Path())); },
             [&viewer, count] {
                 const auto items = ItemsOf<IFormViewerItemCollection>(viewer);
-                Expect(items.size() == count && IsWindowVisible(WindowOf(items.back().Get())), "every item is shown");
+                Expect(std::cmp_equal(items.size(), count) && IsWindowVisible(WindowOf(items.back().Get())),
+                       "every item is shown");
                 Expect(CaptionOf(items.back().Get()) == L"Item" + std::to_wstring(count - 1), "the items are loaded");
                 RequireOk(viewer.Unload());
             }};
@@ -56,6 +59,21 @@ void MeasureLoading(Table& table, IFormViewer2& viewer)
                   {createWindows, [&] { DestroyWindow(parent); }});
     table.Compare("Load 800 buttons, against our 200", 5, {7, 1}, Loading(viewer, largeForm, 4 * count),
                   Loading(viewer, form, count));
+
+    // Within this of what the same controls take, brought up by hand, the viewer's own work is small.
+    constexpr double byHandLimit = 1.15;
+    const auto againstHand = [&](const char* figure, Effort effort, const TemporaryForm& file, int items) {
+        HandLoader byHand(file.Path(), viewerWindow);
+        table.Compare(figure, byHandLimit, effort, Loading(viewer, file, items),
+                      {[&] { byHand.Load(); },
+                       [&] {
+                           byHand.Check();
+                           byHand.Unload();
+                       }});
+    };
+    againstHand("Load 200 buttons, against them by hand", {9, 1}, form, count);
+    const TemporaryForm hugeForm(8 * count);
+    againstHand("Load 1,600 buttons, against them by hand", {5, 1}, hugeForm, 8 * count);
 }
 
 // The handler comes last, where it takes longest to find.
