@@ -142,7 +142,9 @@ void HandLoader::Load()
         SetWindowPos(item->window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = item->window;
     }
-    m_form.Show(true);
+    // Shown without erasing hundreds of windows at once: each is erased when it is painted.
+    SetWindowPos(m_form, nullptr, 0, 0, 0, 0,
+                 SWP_SHOWWINDOW | SWP_DEFERERASE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void HandLoader::Check() const

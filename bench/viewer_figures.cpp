@@ -71,9 +71,9 @@ void MeasureLoading(Table& table, IFormViewer2& viewer)
                            byHand.Unload();
                        }});
     };
-    againstHand("Load 200 buttons, against them by hand", {9, 1}, form, count);
+    againstHand("Load 200 buttons, against them by hand", {15, 1}, form, count);
     const TemporaryForm hugeForm(8 * count);
-    againstHand("Load 1,600 buttons, against them by hand", {5, 1}, hugeForm, 8 * count);
+    againstHand("Load 1,600 buttons, against them by hand", {9, 1}, hugeForm, 8 * count);
 }
 
 // The handler comes last, where it takes longest to find.
