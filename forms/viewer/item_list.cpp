@@ -10,15 +10,14 @@ namespace qv::AxFormViewer
 CItemInfo::CItemInfo(const CFormItemRecord& record, IStream* data, HWND form, FormColors colors)
     : m_name(record.name), m_tag(record.tag)
 {
-    // The window would add this style by itself, at a cost that counts on a large form.
-    Require(m_host.Create({.parent = form, .exStyle = WS_EX_CONTROLPARENT}));
+    // The window would add this style by itself, at a cost that counts on a large form. It is made at
+    // the item's place, so that the control is activated at its size: moving and sizing every active
+    // control afterwards took a sixth of a load.
+    Require(m_host.Create({.parent = form, .rect = record.rect, .exStyle = WS_EX_CONTROLPARENT}));
     m_host.CreateControl(record.classId, data, colors, ItemMode::Run);
     if (MiscStatus() & OLEMISC_INVISIBLEATRUNTIME)
         m_host.Window().Show(false);
 
-    const RECT& rect = record.rect;
-    Require(SetWindowPos(m_host.Window(), nullptr, rect.left, rect.top, Width(rect), Height(rect),
-                         SWP_NOZORDER | SWP_FRAMECHANGED));
     m_dispatch = m_host.Control<IDispatch>();
     Require(m_dispatch);
 }
