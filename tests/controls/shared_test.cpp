@@ -381,7 +381,16 @@ void OperateByKeys(const Kind& kind)
         PressKeys({VK_END});
 }
 
-TEST_P(ControlWithChild, TakesNoKeysOnceDisabledWhileItHasTheFocus)
+// The window and all that lies inside it, outermost first.
+std::vector<WindowRef> WindowsFrom(WindowRef window)
+{
+    std::vector<WindowRef> windows{window};
+    for (const WindowRef child : ChildrenOf(window))
+        std::ranges::copy(WindowsFrom(child), std::back_inserter(windows));
+    return windows;
+}
+
+TEST_P(ControlWithChild, TakesNoKeysOnceDisabledWhileItHasTheFocusNorWhenItIsGivenTheFocus)
 {
     const TopWindow top;
     const Container container(top.Window(), kind.id, Place);
@@ -404,6 +413,13 @@ TEST_P(ControlWithChild, TakesNoKeysOnceDisabledWhileItHasTheFocus)
         const std::string before = state();
         SetKeyFilter(filter);
         OperateByKeys(kind);
+        // As Tab in a form would, or a host that gives the focus to any window of the control.
+        for (const WindowRef window : WindowsFrom(container.HostWindow()))
+        {
+            SetFocus(window);
+            EXPECT_FALSE(container.ControlWindow().ContainsFocus());
+            OperateByKeys(kind);
+        }
         SetKeyFilter(OfferToControl);
         EXPECT_EQ(events.Take(), Log{});
         EXPECT_EQ(state(), before);

@@ -187,5 +187,31 @@ TEST_F(ViewerTest, ATextBoxThatItsHandlerDisablesTakesNoMoreKeys)
     EXPECT_EQ(GetText(Items()[0].Get(), L"Text"), L"a");
 }
 
+// Tab lands on a disabled item as on any other, but the keys that follow go nowhere.
+TEST_F(ViewerTest, TabLandsOnDisabledItemsWhichTakeNoKeys)
+{
+    const auto pack = [](const wchar_t* name) { return ClassIdOf((std::wstring(L"QvControlPack.") + name).c_str()); };
+    ASSERT_EQ(Load({.items = {{L"Box", pack(L"QvTextBox"), {10, 10, 110, 40}},
+                              {L"Bar", pack(L"QvHorzScrollBar"), {10, 50, 110, 70}},
+                              {L"Go", pack(L"QvButton"), {10, 80, 110, 110}}},
+                    .script = {L"Sub Form_Load()", L"Box.Enabled = False", L"Bar.Enabled = False",
+                               L"Go.Enabled = False", L"End Sub", Noting(L"Box_Change", L"\"Box\""),
+                               Noting(L"Bar_Change", L"\"Bar\""), Noting(L"Go_Click", L"\"Go\"")}}),
+              S_OK);
+    const auto items = Items();
+    Click(FormWindow(), {200, 150});
+    const std::pair<size_t, std::function<void()>> steps[] = {
+        {0, [] { TypeText("xy\b"); }}, {1, [] { PressKeys({VK_END}); }}, {2, [] { PressKeys({VK_SPACE}); }}};
+    for (const auto& [index, operate] : steps)
+    {
+        PressKeys({VK_TAB});
+        EXPECT_TRUE(WindowRef(GetParent(WindowOf(items[index]))).ContainsFocus()) << index;
+        operate();
+    }
+    EXPECT_EQ(host.Take(), Log{});
+    EXPECT_EQ(GetText(items[0].Get(), L"Text"), L"");
+    EXPECT_EQ(GetNumber(items[1].Get(), L"Value"), 0);
+}
+
 } // namespace
 } // namespace qv::test
