@@ -8,12 +8,10 @@ namespace
 
 // A stream on a medium with room for so many bytes. A write that does not fit stores what does and
 // fails as a full disk does; one that is refused altogether fails with the code it is given.
-class LimitedStream : public Implements<IStream>
+class LimitedStream : public BareStream
 {
 public:
     LimitedStream(ULONG room, HRESULT failure) : m_room(room), m_failure(failure) {}
-
-    std::string Bytes() const { return BytesOf(m_bytes.Get()); }
 
     STDMETHODIMP Write(const void* buffer, ULONG size, ULONG* written) override
     {
@@ -23,22 +21,11 @@ public:
         return FAILED(result) || taken == size ? result : m_failure;
     }
 
-    STDMETHODIMP Read(void* buffer, ULONG size, ULONG* read) override { return m_bytes->Read(buffer, size, read); }
-    STDMETHODIMP Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override
-    {
-        return m_bytes->Seek(move, origin, position);
-    }
     STDMETHODIMP Stat(STATSTG* status, DWORD flags) override { return m_bytes->Stat(status, flags); }
     STDMETHODIMP SetSize(ULARGE_INTEGER) override { return m_failure; }
-    STDMETHODIMP CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override { return E_NOTIMPL; }
     STDMETHODIMP Commit(DWORD) override { return S_OK; }
-    STDMETHODIMP Revert() override { return E_NOTIMPL; }
-    STDMETHODIMP LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP Clone(IStream** clone) override { return NullOut(clone, E_NOTIMPL); }
 
 private:
-    const ComPtr<IStream> m_bytes = MemoryStream();
     ULONG m_room;
     const HRESULT m_failure;
 };

@@ -280,35 +280,9 @@ TEST_F(Persistence, RefusesShortStreamsNewerVersionsAndHugeSizes)
     EXPECT_EQ(Load(front + Hex("FEFFFFFF 4800")), E_FAIL);
 }
 
-// As little of a stream as some containers give a control.
-class StreamWithoutStat : public Implements<IStream>
-{
-public:
-    explicit StreamWithoutStat(std::string_view bytes) : m_bytes(StreamOf(bytes)) {}
-
-    STDMETHODIMP Read(void* buffer, ULONG size, ULONG* read) override { return m_bytes->Read(buffer, size, read); }
-    STDMETHODIMP Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override
-    {
-        return m_bytes->Seek(move, origin, position);
-    }
-
-    STDMETHODIMP Write(const void*, ULONG, ULONG*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
-    STDMETHODIMP CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override { return E_NOTIMPL; }
-    STDMETHODIMP Commit(DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP Revert() override { return E_NOTIMPL; }
-    STDMETHODIMP LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP Clone(IStream**) override { return E_NOTIMPL; }
-
-private:
-    const ComPtr<IStream> m_bytes;
-};
-
 TEST_F(Persistence, LoadsFromAStreamThatCanOnlyReadAndSeek)
 {
-    ASSERT_EQ(Query<IPersistStreamInit>(copy)->Load(MakeObject<StreamWithoutStat>(expected).Get()), S_OK);
+    ASSERT_EQ(Query<IPersistStreamInit>(copy)->Load(MakeObject<BareStream>(expected).Get()), S_OK);
     EXPECT_EQ(SavedBytes(copy.Get()), expected);
 }
 
