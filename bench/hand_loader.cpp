@@ -79,22 +79,6 @@ private:
     FormColors m_colors;
 };
 
-std::string ReadAll(IStream* stream)
-{
-    std::string bytes(StreamSize(stream), '\0');
-    SeekTo(stream, 0);
-    ReadExact(stream, bytes.data(), static_cast<ULONG>(bytes.size()));
-    return bytes;
-}
-
-ComPtr<IStream> StreamOf(const std::string& bytes)
-{
-    ComPtr<IStream> stream = MemoryStream();
-    WriteExact(stream.Get(), bytes.data(), static_cast<ULONG>(bytes.size()));
-    SeekTo(stream.Get(), 0);
-    return stream;
-}
-
 } // namespace
 
 HandLoader::HandLoader(const wchar_t* path, WindowRef parent)
@@ -108,8 +92,8 @@ HandLoader::HandLoader(const wchar_t* path, WindowRef parent)
     {
         const auto record = CFormItemRecord::Read(stream, version);
         const ComPtr<IStream> data = ReadItemData(stream, record, version);
-        Expect(data != nullptr, "every item has its data");
-        m_records.push_back({record.name, record.rect, record.classId, ReadAll(data.Get())});
+        Expect(data != nullptr && data.Get() != stream, "every item has data of its own");
+        m_records.push_back({record.name, record.rect, record.classId, data});
     }
     // As a form is, it is hidden while it is filled.
     m_form = CreateBareWindow(
@@ -127,7 +111,8 @@ void HandLoader::Load()
         m_items.push_back({window, control});
         const auto site = MakeObject<PlainSite>(window, m_colors);
         RequireOk(control->SetClientSite(site.Get()));
-        RequireOk(RequireInterface<IPersistStreamInit>(control)->Load(StreamOf(record.data).Get()));
+        SeekTo(record.data.Get(), 0);
+        RequireOk(RequireInterface<IPersistStreamInit>(control)->Load(record.data.Get()));
         SIZEL extent = PixelsToHimetric(SizeOf(record.rect));
         RequireOk(control->SetExtent(DVASPECT_CONTENT, &extent));
         const RECT inside = RectAt({}, SizeOf(record.rect));

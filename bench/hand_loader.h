@@ -33,7 +33,8 @@ private:
         std::wstring name;
         RECT rect;
         CLSID classId;
-        std::string data;
+        // Of its own, not a view of the file; rewound before each load.
+        ComPtr<IStream> data;
     };
 
     struct Item
