@@ -15,6 +15,19 @@ HRESULT AmbientProperties::put_MessageReflect(VARIANT_BOOL on)
     return Set(DISPID_AMBIENT_MESSAGEREFLECT, m_messageReflect, on);
 }
 
+HRESULT AmbientProperties::put_OptionKeyPath(BSTR path)
+{
+    return NoThrow([&] { m_optionKeyPath = Bstr::CopyOf(path); });
+}
+
+HRESULT AmbientProperties::get_OptionKeyPath(BSTR* path)
+{
+    if (!path)
+        return E_POINTER;
+    *path = nullptr;
+    return NoThrow([&] { *path = Bstr::CopyOf(m_optionKeyPath.Get()).Detach(); });
+}
+
 HRESULT AmbientProperties::get_Font(IFontDisp** font)
 {
     return NoThrow([&] { return Font().CopyTo(font); });

@@ -4,6 +4,8 @@
 #include "platform/com/values.h"
 #include "platform/site/host_interfaces.h"
 
+#include <mshtmhst.h>
+
 namespace qv
 {
 
@@ -33,17 +35,17 @@ public:
     STDMETHODIMP get_ShowGrabHandles(VARIANT_BOOL* show) override { return CopyOut(show, VARIANT_FALSE); }
     STDMETHODIMP get_ShowHatching(VARIANT_BOOL* show) override { return CopyOut(show, VARIANT_FALSE); }
 
-    // These serve HTML hosting.
-    STDMETHODIMP put_DocHostFlags(DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP get_DocHostFlags(DWORD*) override { return E_NOTIMPL; }
-    STDMETHODIMP put_DocHostDoubleClickFlags(DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP get_DocHostDoubleClickFlags(DWORD*) override { return E_NOTIMPL; }
-    STDMETHODIMP put_AllowContextMenu(VARIANT_BOOL) override { return E_NOTIMPL; }
-    STDMETHODIMP get_AllowContextMenu(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP put_AllowShowUI(VARIANT_BOOL) override { return E_NOTIMPL; }
-    STDMETHODIMP get_AllowShowUI(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    STDMETHODIMP put_OptionKeyPath(BSTR) override { return E_NOTIMPL; }
-    STDMETHODIMP get_OptionKeyPath(BSTR*) override { return E_NOTIMPL; }
+    // These serve HTML hosting, which the site has none of; each is kept as put and given back.
+    STDMETHODIMP put_DocHostFlags(DWORD flags) override { return CopyOut(&m_docHostFlags, flags); }
+    STDMETHODIMP get_DocHostFlags(DWORD* flags) override { return CopyOut(flags, m_docHostFlags); }
+    STDMETHODIMP put_DocHostDoubleClickFlags(DWORD flags) override { return CopyOut(&m_doubleClickFlags, flags); }
+    STDMETHODIMP get_DocHostDoubleClickFlags(DWORD* flags) override { return CopyOut(flags, m_doubleClickFlags); }
+    STDMETHODIMP put_AllowContextMenu(VARIANT_BOOL allow) override { return CopyOut(&m_contextMenu, allow); }
+    STDMETHODIMP get_AllowContextMenu(VARIANT_BOOL* allow) override { return CopyOut(allow, m_contextMenu); }
+    STDMETHODIMP put_AllowShowUI(VARIANT_BOOL allow) override { return CopyOut(&m_showUI, allow); }
+    STDMETHODIMP get_AllowShowUI(VARIANT_BOOL* allow) override { return CopyOut(allow, m_showUI); }
+    STDMETHODIMP put_OptionKeyPath(BSTR path) override;
+    STDMETHODIMP get_OptionKeyPath(BSTR* path) override;
 
 protected:
     virtual void OnAmbientChanged(DISPID property) = 0;
@@ -70,6 +72,11 @@ private:
     VARIANT_BOOL m_displayAsDefault = VARIANT_FALSE;
     VARIANT_BOOL m_messageReflect = VARIANT_TRUE;
     ComPtr<IFontDisp> m_font;
+    DWORD m_docHostFlags = DOCHOSTUIFLAG_NO3DBORDER;
+    DWORD m_doubleClickFlags = DOCHOSTUIDBLCLK_DEFAULT;
+    VARIANT_BOOL m_contextMenu = VARIANT_TRUE;
+    VARIANT_BOOL m_showUI = VARIANT_FALSE;
+    Bstr m_optionKeyPath;
 };
 
 } // namespace qv

@@ -50,6 +50,49 @@ TEST_F(ItemSite, AmbientPropertiesAreReadAndSetByName)
     EXPECT_THROW(IdOf(ambient.Get(), L"NoSuchProperty"), std::exception);
 }
 
+// The site has no HTML hosting, but it keeps what a host says of it and gives it back.
+TEST_F(ItemSite, TheHtmlHostingPropertiesAreKeptAsPut)
+{
+    const Variant path = Get(ambient.Get(), L"OptionKeyPath");
+    EXPECT_TRUE(path.vt == VT_BSTR && SysStringLen(path.bstrVal) == 0);
+    const auto same = [](const Variant& value, const Variant& expected) {
+        return value.vt == expected.vt &&
+               (value.vt == VT_BOOL ? value.boolVal == expected.boolVal : value.ulVal == expected.ulVal);
+    };
+    const struct
+    {
+        const wchar_t* name;
+        DISPID id;
+        Variant first;
+        Variant put;
+    } properties[] = {
+        {L"DocHostFlags", 2, 4UL, 0x00240004UL},
+        {L"DocHostDoubleClickFlags", 3, 0UL, 1UL},
+        {L"AllowContextMenu", 4, true, false},
+        {L"AllowShowUI", 5, false, true},
+    };
+    for (const auto& property : properties)
+    {
+        SCOPED_TRACE(testing::Message() << property.name);
+        EXPECT_EQ(IdOf(ambient.Get(), property.name), property.id);
+        EXPECT_TRUE(same(Get(ambient.Get(), property.name), property.first));
+        ASSERT_EQ(Put(ambient.Get(), property.name, property.put), S_OK);
+        EXPECT_TRUE(same(Get(ambient.Get(), property.name), property.put));
+    }
+    EXPECT_EQ(Put(ambient.Get(), L"OptionKeyPath", L"Software\\Quillon\\Options"), S_OK);
+    EXPECT_STREQ(Get(ambient.Get(), L"OptionKeyPath").bstrVal, L"Software\\Quillon\\Options");
+    EXPECT_EQ(IdOf(ambient.Get(), L"OptionKeyPath"), 6);
+
+    // What one site keeps is its own.
+    const ComPtr<IDispatch> other = RequireInterface<IDispatch>([this] {
+        ComPtr<IOleClientSite> site;
+        RequireOk(RequireInterface<IOleObject>(Insert({64, 8, 96, 48}))->GetClientSite(site.Put()));
+        return site;
+    }());
+    EXPECT_EQ(Get(other.Get(), L"AllowContextMenu").boolVal, VARIANT_TRUE);
+    EXPECT_EQ(Get(other.Get(), L"DocHostFlags").ulVal, 4U);
+}
+
 TEST_F(ItemSite, AScriptReadsAndSetsTheAmbientProperties)
 {
     const ComPtr<IScriptControl> script = CreateScriptControl();
