@@ -32,7 +32,7 @@ public:
         constexpr DWORD mode = STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_WRITE;
         ComPtr<IStream> level;
         RequireOk(m_file->CreateStream(std::to_wstring(m_count++).c_str(), mode, 0, 0, level.Put()));
-        CopyWhole(memory.Get(), level.Get());
+        RequireOk(CopyWhole(memory.Get(), level.Get()));
     }
 
 private:

@@ -107,7 +107,7 @@ TemporaryForm::TemporaryForm(int items, const std::vector<std::wstring>& script,
         WriteItem(stream.Get(), index, kinds[index % kinds.size()]);
     WriteScriptSection(stream.Get(), script);
     CFormStreamTrailer().Write(stream.Get());
-    CopyWhole(stream.Get(), FormFile::Create(Path()).stream.Get());
+    RequireOk(CopyWhole(stream.Get(), FormFile::Create(Path()).stream.Get()));
 }
 
 } // namespace qv::bench

@@ -99,7 +99,7 @@ void SaveFormFile(const DesignedForm& form, IScript& script, const wchar_t* path
     ReplacementFile replacement(path);
     {
         const FormFile file = FormFile::Create(replacement.Path());
-        CopyWhole(WriteFormStream(form, FormStreamMode::File, &script).Get(), file.stream.Get());
+        RequireOk(CopyWhole(WriteFormStream(form, FormStreamMode::File, &script).Get(), file.stream.Get()));
         // Closing writes what is left too, but cannot say that it has failed.
         RequireOk(file.stream->Commit(STGC_DEFAULT));
         RequireOk(file.storage->Commit(STGC_DEFAULT));

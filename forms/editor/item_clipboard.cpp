@@ -30,7 +30,7 @@ void ItemClipboard::RegisterFormat()
 void ItemClipboard::CopyToClipboard() const
 {
     OwnedGlobalMemory block(GlobalAlloc(GMEM_MOVEABLE | GMEM_NODISCARD | GMEM_SHARE, 0));
-    CopyWhole(WriteFormStream(m_form, FormStreamMode::Clipboard).Get(), StreamOn(block.get()).Get());
+    RequireOk(CopyWhole(WriteFormStream(m_form, FormStreamMode::Clipboard).Get(), StreamOn(block.get()).Get()));
 
     const CClipboardOpen clipboard(m_form.EditorWindow());
     Require(EmptyClipboard() && SetClipboardData(ClipboardFormat, block.get()));

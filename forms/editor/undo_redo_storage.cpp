@@ -16,7 +16,7 @@ void CUndoRedoStorage::Push(IStream* snapshot)
     constexpr DWORD mode = STGM_CREATE | STGM_SHARE_EXCLUSIVE | STGM_WRITE;
     ComPtr<IStream> level;
     RequireOk(storage->CreateStream(GetLevelName(count).c_str(), mode, 0, 0, level.Put()));
-    CopyWhole(snapshot, level.Get());
+    RequireOk(CopyWhole(snapshot, level.Get()));
     ++count;
 }
 

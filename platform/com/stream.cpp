@@ -28,14 +28,21 @@ void CopyExact(IStream* source, IStream* target, std::uint64_t size)
     Require(read.QuadPart == size && written.QuadPart == size);
 }
 
-void CopyWhole(IStream* source, IStream* target)
+HRESULT CopyWhole(IStream* source, IStream* target) noexcept
 {
-    const std::uint64_t size = StreamSize(source);
-    Require(std::in_range<ULONG>(size));
-    std::string bytes(static_cast<size_t>(size), '\0');
-    SeekTo(source, 0);
-    ReadExact(source, bytes.data(), static_cast<ULONG>(size));
-    WriteExact(target, bytes.data(), static_cast<ULONG>(size));
+    std::string bytes;
+    const HRESULT read = NoThrow([&] {
+        const std::uint64_t size = StreamSize(source);
+        Require(std::in_range<ULONG>(size));
+        bytes.resize(static_cast<size_t>(size));
+        SeekTo(source, 0);
+        ReadExact(source, bytes.data(), static_cast<ULONG>(size));
+    });
+    if (FAILED(read) || !target)
+        return E_FAIL;
+    ULONG written = 0;
+    const HRESULT result = target->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written);
+    return SUCCEEDED(result) && written != bytes.size() ? E_FAIL : result;
 }
 
 std::uint64_t StreamPosition(IStream* stream)
@@ -81,7 +88,7 @@ ComPtr<IStream> MemoryStream()
 ComPtr<IStream> MemoryCopyOf(IStream* source)
 {
     ComPtr<IStream> copy = MemoryStream();
-    CopyWhole(source, copy.Get());
+    RequireOk(CopyWhole(source, copy.Get()));
     SeekTo(copy.Get(), 0);
     return copy;
 }

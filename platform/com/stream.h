@@ -30,7 +30,8 @@ void WriteValue(IStream* stream, const Value& value)
 void CopyExact(IStream* source, IStream* target, std::uint64_t size);
 
 // All of the source, from its start, in one read and one write: a compound file pays dearly for each.
-void CopyWhole(IStream* source, IStream* target);
+// Gives the target's own failure, such as STG_E_MEDIUMFULL, and E_FAIL for any other.
+[[nodiscard]] HRESULT CopyWhole(IStream* source, IStream* target) noexcept;
 
 std::uint64_t StreamPosition(IStream* stream);
 std::uint64_t StreamSize(IStream* stream);

@@ -6,7 +6,6 @@
 #include "platform/control/variant_stream.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace qv
 {
@@ -22,23 +21,6 @@ Variant ValueOf(IDispatch* object, const PersistedProperty& property)
     RequireOk(GetProperty(object, property.id, value));
     RestoreNullText(object, property.id, value);
     return value;
-}
-
-// The memory stream's bytes, as the target takes them.
-HRESULT WriteWhole(IStream* memory, IStream* target) noexcept
-{
-    HGLOBAL global = nullptr;
-    std::uint64_t size = 0;
-    if (FAILED(NoThrow([&] { size = StreamSize(memory); })) || !std::in_range<ULONG>(size) ||
-        FAILED(GetHGlobalFromStream(memory, &global)))
-        return E_FAIL;
-    const void* const data = GlobalLock(global);
-    if (!data)
-        return E_FAIL;
-    ULONG written = 0;
-    const HRESULT result = target->Write(data, static_cast<ULONG>(size), &written);
-    GlobalUnlock(global);
-    return SUCCEEDED(result) && written != size ? E_FAIL : result;
 }
 
 } // namespace
@@ -68,8 +50,7 @@ HRESULT Persistence::Load(IStream* stream)
     });
 }
 
-// The bytes are gathered first and written in one go: a compound file pays dearly for each write, and
-// the caller hears the stream's own failure, such as STG_E_MEDIUMFULL, in place of E_FAIL.
+// The bytes are gathered first and written in one go, and the caller hears the stream's own failure.
 HRESULT Persistence::Save(IStream* stream, BOOL clearDirty)
 {
     ComPtr<IStream> bytes;
@@ -83,7 +64,7 @@ HRESULT Persistence::Save(IStream* stream, BOOL clearDirty)
     });
     if (FAILED(gathered))
         return gathered;
-    const HRESULT written = WriteWhole(bytes.Get(), stream);
+    const HRESULT written = CopyWhole(bytes.Get(), stream);
     if (SUCCEEDED(written) && clearDirty)
         m_dirty = false;
     return written;
