@@ -86,7 +86,7 @@ ItemVector PasteItems(DesignedForm& form, IStream* stream)
     ItemVector pasted;
     const DWORD version = CFormStreamHeader::Read(stream).version;
     ReadItems(stream, version, [&](const CFormItemRecord& record, IStream* data, const RECT& block) {
-        const RECT rect = Clamped(Moved(record.rect, -block.left, -block.top), form.ClientRect());
+        const RECT rect = Clamped(record.rect, form.ClientRect(), TopLeft(block));
         pasted.push_back(form.BuildNewItem(rect, record.classId, data));
     });
     CFormStreamTrailer::Read(stream);
