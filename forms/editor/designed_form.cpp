@@ -41,28 +41,12 @@ bool DesignedForm::AcceptsName(const std::wstring& name, HWND renamed) const
     return IsValidName(name) && IsNameAvailable(name, renamed);
 }
 
-ItemPtr DesignedForm::CreateItem(const RECT& rect, REFCLSID classId, IStream* data)
+ItemPtr DesignedForm::CreateItem(const RECT& rect, REFCLSID classId)
 {
-    ItemPtr item = BuildNewItem(rect, classId, data);
-    AddItems({item});
+    ItemPtr item =
+        StageItem({.name = L"", .tag = L"", .rect = rect, .classId = classId}, nullptr, FormWindow.GetColors());
+    AddStagedItems({item});
     return item;
-}
-
-ItemPtr DesignedForm::BuildNewItem(const RECT& rect, REFCLSID classId, IStream* data) const
-{
-    return BuildItem(rect, classId, data, FormWindow.GetColors());
-}
-
-void DesignedForm::AddItems(const ItemVector& built)
-{
-    // Each name has to differ from those given before it too.
-    ItemVector named = Items.All();
-    for (const ItemPtr& item : built)
-    {
-        item->Name = DefaultNameOf(*item, FormName, named);
-        named.push_back(item);
-    }
-    Items.Append(built);
 }
 
 ItemPtr DesignedForm::CreateItemFromProgId(const wchar_t* progId, const RECT& rect)
@@ -72,21 +56,34 @@ ItemPtr DesignedForm::CreateItemFromProgId(const wchar_t* progId, const RECT& re
     return CreateItem(rect, classId);
 }
 
-void DesignedForm::StageItem(StagedForm& staged, const CFormItemRecord& record, IStream* data) const
+ItemPtr DesignedForm::StageItem(const CFormItemRecord& record, IStream* data, FormColors colors) const
 {
-    const ItemPtr item = BuildItem(record.rect, record.classId, data, staged.colors);
+    auto item = std::make_shared<CItemInfo>();
     item->Name = record.name;
     item->Tag = record.tag;
-    staged.items.push_back(item);
+    Require(item->HostWindow.Create(
+        {.parent = Window(), .style = WS_CHILD | WS_DISABLED | WS_CLIPSIBLINGS | WS_CLIPCHILDREN}));
+    item->HostWindow.CreateControl(record.classId, data, colors, ItemMode::Design);
+    Items.PlaceOnTop(*item, record.rect);
+    item->TabNumberWindow.SetColors(FormTabNumber.GetColors());
+    return item;
 }
 
-void DesignedForm::NameStagedItems(const StagedForm& staged) const
+void DesignedForm::NameStagedItems(const ItemVector& staged, const std::wstring& formName, ItemVector beside) const
 {
-    for (const ItemPtr& item : staged.items)
+    // Each name has to differ from those given before it too.
+    beside.insert(beside.end(), staged.begin(), staged.end());
+    for (const ItemPtr& item : staged)
     {
         if (item->Name.empty())
-            item->Name = DefaultNameOf(*item, staged.name, staged.items);
+            item->Name = DefaultNameOf(*item, formName, beside);
     }
+}
+
+void DesignedForm::AddStagedItems(const ItemVector& staged)
+{
+    NameStagedItems(staged, FormName, Items.All());
+    Items.Append(staged);
 }
 
 void DesignedForm::Replace(const StagedForm& staged)
@@ -114,18 +111,6 @@ void DesignedForm::SetTabNumberColors(FormColors colors)
     FormTabNumber.SetColors(colors);
     for (const ItemPtr& item : Items.All())
         item->TabNumberWindow.SetColors(colors);
-}
-
-// The item is hidden and has no name yet. Dropping the record takes it away again.
-ItemPtr DesignedForm::BuildItem(const RECT& rect, REFCLSID classId, IStream* data, FormColors colors) const
-{
-    auto item = std::make_shared<CItemInfo>();
-    Require(item->HostWindow.Create(
-        {.parent = Window(), .style = WS_CHILD | WS_DISABLED | WS_CLIPSIBLINGS | WS_CLIPCHILDREN}));
-    item->HostWindow.CreateControl(classId, data, colors, ItemMode::Design);
-    Items.PlaceOnTop(*item, rect);
-    item->TabNumberWindow.SetColors(FormTabNumber.GetColors());
-    return item;
 }
 
 std::wstring DesignedForm::DefaultNameOf(const CItemInfo& item, const std::wstring& formName,

@@ -42,17 +42,18 @@ public:
     // The same for a name from outside, which must also be valid.
     bool AcceptsName(const std::wstring& name, HWND renamed = nullptr) const;
 
-    // Adds an item with a default name, last in the list and not selected. Without data it starts new.
-    ItemPtr CreateItem(const RECT& rect, REFCLSID classId, IStream* data = nullptr);
-    // The same in two steps, for items that come in a group: none is added unless all could be built.
-    // A built item is hidden and has no name; dropping it takes it away again.
-    ItemPtr BuildNewItem(const RECT& rect, REFCLSID classId, IStream* data) const;
-    void AddItems(const ItemVector& built);
+    // Adds an item with a default name and a new control, last in the list and not selected.
+    ItemPtr CreateItem(const RECT& rect, REFCLSID classId);
     ItemPtr CreateItemFromProgId(const wchar_t* progId, const RECT& rect);
 
-    void StageItem(StagedForm& staged, const CFormItemRecord& record, IStream* data) const;
-    // Once all its items are there: gives default names to those that came without.
-    void NameStagedItems(const StagedForm& staged) const;
+    // Items come in groups from streams, and none is added unless all could be built. Until then a
+    // staged item is hidden and keeps the name of its record, and dropping it takes it away again.
+    ItemPtr StageItem(const CFormItemRecord& record, IStream* data, FormColors colors) const;
+    // Once all are there: gives default names to those that came without, unlike any of them, of
+    // `beside` or the form.
+    void NameStagedItems(const ItemVector& staged, const std::wstring& formName, ItemVector beside = {}) const;
+    // Names them beside the present items, and adds them last in the list.
+    void AddStagedItems(const ItemVector& staged);
     void Replace(const StagedForm& staged);
 
     // Both reach every item too.
@@ -68,7 +69,6 @@ public:
     std::map<std::wstring, ComPtr<IDispatch>> ExposedObjects;
 
 private:
-    ItemPtr BuildItem(const RECT& rect, REFCLSID classId, IStream* data, FormColors colors) const;
     std::wstring DefaultNameOf(const CItemInfo& item, const std::wstring& formName, const ItemVector& items) const;
     bool IsUsedBesideForm(const std::wstring& name, const ItemVector& items, HWND renamed) const;
 };

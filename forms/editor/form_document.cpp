@@ -64,9 +64,10 @@ StagedForm ReadFormStream(const DesignedForm& form, IStream* stream, IScript* sc
 {
     const DWORD version = CFormStreamHeader::Read(stream).version;
     StagedForm staged = ReadFormProperties(stream);
-    ReadItems(stream, version,
-              [&](const CFormItemRecord& record, IStream* data, const RECT&) { form.StageItem(staged, record, data); });
-    form.NameStagedItems(staged);
+    ReadItems(stream, version, [&](const CFormItemRecord& record, IStream* data, const RECT&) {
+        staged.items.push_back(form.StageItem(record, data, staged.colors));
+    });
+    form.NameStagedItems(staged.items, staged.name);
 
     const std::uint64_t scriptSection = StreamPosition(stream);
     if (script)
@@ -82,15 +83,17 @@ StagedForm ReadFormStream(const DesignedForm& form, IStream* stream, IScript* sc
 
 ItemVector PasteItems(DesignedForm& form, IStream* stream)
 {
-    // Built aside until the whole stream has been read: data that breaks off must not leave half of it.
     ItemVector pasted;
     const DWORD version = CFormStreamHeader::Read(stream).version;
     ReadItems(stream, version, [&](const CFormItemRecord& record, IStream* data, const RECT& block) {
-        const RECT rect = Clamped(Moved(record.rect, -block.left, -block.top), form.ClientRect());
-        pasted.push_back(form.BuildNewItem(rect, record.classId, data));
+        const CFormItemRecord placed{.name = L"",
+                                     .tag = L"",
+                                     .rect = Clamped(record.rect, form.ClientRect(), TopLeft(block)),
+                                     .classId = record.classId};
+        pasted.push_back(form.StageItem(placed, data, form.FormWindow.GetColors()));
     });
     CFormStreamTrailer::Read(stream);
-    form.AddItems(pasted);
+    form.AddStagedItems(pasted);
     return pasted;
 }
 

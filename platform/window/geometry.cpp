@@ -38,7 +38,7 @@ std::pair<LONG, LONG> ClampedSpan(std::int64_t start, std::int64_t end, std::int
 {
     const std::int64_t length = std::min(end - start, high - low);
     start = std::min(std::max(start, low), high - length);
-    return {static_cast<LONG>(start), static_cast<LONG>(start + length)};
+    return {Saturated(start), Saturated(start + length)};
 }
 
 } // namespace
@@ -65,10 +65,12 @@ RECT BoundingRect(std::span<const RECT> rects) noexcept
     return bounds;
 }
 
-RECT Clamped(const RECT& rect, const RECT& bounds) noexcept
+RECT Clamped(const RECT& rect, const RECT& bounds, POINT origin) noexcept
 {
-    const auto [left, right] = ClampedSpan(rect.left, rect.right, bounds.left, bounds.right);
-    const auto [top, bottom] = ClampedSpan(rect.top, rect.bottom, bounds.top, bounds.bottom);
+    const std::int64_t dx = origin.x;
+    const std::int64_t dy = origin.y;
+    const auto [left, right] = ClampedSpan(rect.left - dx, rect.right - dx, bounds.left, bounds.right);
+    const auto [top, bottom] = ClampedSpan(rect.top - dy, rect.bottom - dy, bounds.top, bounds.bottom);
     return {left, top, right, bottom};
 }
 

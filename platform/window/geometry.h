@@ -2,6 +2,8 @@
 
 #include "platform/com/stock_types.h"
 
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -24,14 +26,22 @@ constexpr bool operator==(const RECT& a, const RECT& b) noexcept
 namespace qv
 {
 
+// The nearest that a LONG holds. The edges of a rectangle from a file may lie further apart than that.
+constexpr LONG Saturated(std::int64_t value) noexcept
+{
+    constexpr std::int64_t low = LONG_MIN;
+    constexpr std::int64_t high = LONG_MAX;
+    return static_cast<LONG>(value < low ? low : value > high ? high : value);
+}
+
 constexpr LONG Width(const RECT& rect) noexcept
 {
-    return rect.right - rect.left;
+    return Saturated(std::int64_t{rect.right} - rect.left);
 }
 
 constexpr LONG Height(const RECT& rect) noexcept
 {
-    return rect.bottom - rect.top;
+    return Saturated(std::int64_t{rect.bottom} - rect.top);
 }
 
 constexpr SIZE SizeOf(const RECT& rect) noexcept
@@ -46,7 +56,8 @@ constexpr POINT TopLeft(const RECT& rect) noexcept
 
 constexpr RECT RectAt(POINT corner, SIZE size) noexcept
 {
-    return {corner.x, corner.y, corner.x + size.cx, corner.y + size.cy};
+    return {corner.x, corner.y, Saturated(std::int64_t{corner.x} + size.cx),
+            Saturated(std::int64_t{corner.y} + size.cy)};
 }
 
 // For numbers from outside: nothing when an edge would not fit in 32 bits.
@@ -74,8 +85,9 @@ inline bool LiesInside(const RECT& rect, const RECT& bounds) noexcept
     return Intersection(rect, bounds) == rect;
 }
 
-// Cut to the size of the bounds where it is larger, then shifted into them.
-RECT Clamped(const RECT& rect, const RECT& bounds) noexcept;
+// Cut to the size of the bounds where it is larger, then shifted into them. With an origin, the rectangle
+// is first taken relative to it, however far apart the two lie.
+RECT Clamped(const RECT& rect, const RECT& bounds, POINT origin = {}) noexcept;
 
 // The point that a mouse message carries.
 constexpr POINT PointOf(LPARAM packed) noexcept

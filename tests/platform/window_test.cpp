@@ -111,6 +111,31 @@ TEST(Geometry, ClampsIntoBoundsAndRefusesOverflow)
     EXPECT_FALSE(CheckedRect(0, 5, 1, LONG_MAX));
 }
 
+TEST(Geometry, EdgesFarApartGiveTheNearestNumberThatFits)
+{
+    const std::pair<RECT, SIZE> sizes[] = {
+        {{-5, 10, 20, 4}, {25, -6}},
+        {{LONG_MIN, -1, LONG_MAX, LONG_MAX}, {LONG_MAX, LONG_MAX}},
+        {{LONG_MAX, LONG_MAX, LONG_MIN, -2}, {LONG_MIN, LONG_MIN}},
+    };
+    for (const auto& [rect, size] : sizes)
+        EXPECT_EQ(SizeOf(rect), size) << testing::PrintToString(rect);
+    EXPECT_EQ(RectAt({6, -6}, {LONG_MAX, LONG_MIN}), (RECT{6, -6, LONG_MAX, LONG_MIN}));
+
+    // Taken relative to a corner that lies as far away as a number reaches.
+    const RECT bounds{0, 0, 300, 200};
+    const std::tuple<RECT, POINT, RECT> relative[] = {
+        {{20, 30, 60, 50}, {10, 10}, {10, 20, 50, 40}},
+        {{LONG_MIN, LONG_MIN, LONG_MIN + 40, LONG_MIN + 40}, {LONG_MIN, LONG_MIN}, {0, 0, 40, 40}},
+        {{LONG_MAX - 40, LONG_MAX - 40, LONG_MAX, LONG_MAX}, {LONG_MIN, LONG_MIN}, {260, 160, 300, 200}},
+        {{LONG_MIN, LONG_MIN + 100, LONG_MAX, LONG_MIN + 110}, {LONG_MIN, LONG_MIN}, {0, 100, 300, 110}},
+        {{LONG_MIN, 0, LONG_MIN + 40, 40}, {LONG_MAX, 0}, {0, 0, 40, 40}},
+        {{LONG_MAX, 0, 0, 10}, {LONG_MIN, 0}, {LONG_MAX, 0, 300, 10}},
+    };
+    for (const auto& [rect, origin, clamped] : relative)
+        EXPECT_EQ(Clamped(rect, bounds, origin), clamped) << testing::PrintToString(rect);
+}
+
 TEST(Scrolling, FollowsTheRequestWithinTheRange)
 {
     const std::pair<WPARAM, int> cases[] = {

@@ -35,6 +35,16 @@ void WriteItem(IStream* stream, const ItemDescription& item, DWORD version)
     WriteBytes(stream, item.data.value_or(""));
 }
 
+void WriteItems(IStream* stream, const FormDescription& form)
+{
+    CFormItemsHeader items{static_cast<LONG>(form.items.size())};
+    for (const ItemDescription& item : form.items)
+        UnionRect(&items.bounds, &items.bounds, &item.rect);
+    items.Write(stream);
+    for (const ItemDescription& item : form.items)
+        WriteItem(stream, item, form.version);
+}
+
 } // namespace
 
 std::string Hex(std::string_view digits)
@@ -80,15 +90,17 @@ std::string FormBytes(const FormDescription& form)
     const ComPtr<IStream> stream = MemoryStream();
     CFormStreamHeader{.version = form.version}.Write(stream.Get());
     form.properties.Write(stream.Get());
-
-    CFormItemsHeader items{static_cast<LONG>(form.items.size())};
-    for (const ItemDescription& item : form.items)
-        UnionRect(&items.bounds, &items.bounds, &item.rect);
-    items.Write(stream.Get());
-    for (const ItemDescription& item : form.items)
-        WriteItem(stream.Get(), item, form.version);
-
+    WriteItems(stream.Get(), form);
     WriteScriptSection(stream.Get(), form.script);
+    CFormStreamTrailer().Write(stream.Get());
+    return BytesOf(stream.Get());
+}
+
+std::string ClipboardBytes(const FormDescription& form)
+{
+    const ComPtr<IStream> stream = MemoryStream();
+    CFormStreamHeader{.version = form.version}.Write(stream.Get());
+    WriteItems(stream.Get(), form);
     CFormStreamTrailer().Write(stream.Get());
     return BytesOf(stream.Get());
 }

@@ -71,6 +71,8 @@ struct FormDescription
 
 // The form stream of a form file, in the description's version.
 std::string FormBytes(const FormDescription& form);
+// What the clipboard holds of the same items: neither the form's properties nor its script.
+std::string ClipboardBytes(const FormDescription& form);
 
 // The content of a form file's stream.
 void WriteFormFile(const std::wstring& path, std::string_view bytes);

@@ -23,16 +23,6 @@ constexpr size_t ControlCount = 10;
 constexpr DWORD AwkwardNumbers[] = {0,        1,          0x4000,     0x7FFF,     0xFFFF,     0x10000,
                                     0xFFFFFF, 0x10000000, 0x7FFFFFFF, 0x80000000, 0xFFFFFFF0, 0xFFFFFFFF};
 
-// The clipboard holds what a file does, less the form's properties and its script.
-std::string ClipboardBytes(FormDescription form)
-{
-    form.script.clear();
-    const size_t propertiesSize = 5 * sizeof(DWORD) + Utf16(form.properties.name).size();
-    std::string bytes = FormBytes(form).erase(sizeof(CFormStreamHeader), propertiesSize);
-    return bytes.erase(bytes.size() - sizeof(CFormStreamTrailer) - sizeof(CFormScriptHeader),
-                       sizeof(CFormScriptHeader));
-}
-
 // How many of the three readers took a stream.
 enum Takers
 {

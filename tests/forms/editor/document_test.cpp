@@ -349,6 +349,16 @@ TEST_F(EditorUndo, AStepThatFailsChangesNothingAndCanBeTriedAgain)
     }
 }
 
+TEST_F(EditorDocument, ShowsItemsWhoseEdgesLieFurtherApartThanANumberHolds)
+{
+    // Across the top, and down the whole form.
+    Load({.items = {{L"Wide", CLSID_Fixture, {-100, 0, LONG_MAX, 40}, L"", FixtureData(L"one")},
+                    {L"Tall", CLSID_Fixture, {100, -100, 140, LONG_MAX}, L"", FixtureData(L"two")}}});
+    for (const POINT point : {POINT{10, 10}, {290, 30}, {120, 190}})
+        EXPECT_EQ(PixelAt(FormWindow(), point), 0x123456U) << point.x;
+    EXPECT_EQ(PixelAt(FormWindow(), {10, 100}), 0xC0FFC0U);
+}
+
 TEST_F(EditorClipboard, PastesCopiesAtTheOriginWithNewNamesAndNoTags)
 {
     Load(sample);
@@ -409,6 +419,20 @@ TEST_F(EditorClipboard, FailsWithoutLosingItemsWhenTheClipboardIsTakenOrEmptied)
     EXPECT_EQ(events.Take(), Log{});
     EXPECT_EQ(ItemRects(), Rects{First});
     EXPECT_TRUE(PumpUntil([&] { return State() == StateChanged(Edited, 1, 0); }));
+}
+
+TEST_F(EditorClipboard, PlacesABlockThatSpansMoreThanANumberHoldsFromItsCorner)
+{
+    editor->NewEx(300, 200, 0, 0);
+    // The block's corner is the first item's, and the others lie as far from it as a number reaches.
+    PutClipboardItems(
+        top.Window(),
+        ClipboardBytes({.items = {{L"", CLSID_Fixture, {LONG_MIN, LONG_MIN, LONG_MIN + 40, LONG_MIN + 40}},
+                                  {L"", CLSID_Fixture, {LONG_MAX - 40, LONG_MAX - 40, LONG_MAX, LONG_MAX}},
+                                  {L"", CLSID_Fixture, {LONG_MIN, LONG_MIN + 100, LONG_MAX, LONG_MIN + 110}}}}));
+    WaitUntilCanPaste();
+    EXPECT_EQ(editor->Paste(), S_OK);
+    EXPECT_EQ(ItemRects(), (Rects{{0, 0, 40, 40}, {260, 160, 300, 200}, {0, 100, 300, 110}}));
 }
 
 TEST_F(EditorClipboard, DataThatBreaksOffPartWayAddsNothing)

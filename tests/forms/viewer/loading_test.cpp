@@ -47,6 +47,18 @@ TEST_F(Loading, StacksItemsHidesInvisibleOnesAndGivesThemTheFormsColors)
     EXPECT_NE(ambient(DISPID_AMBIENT_USERMODE), 0);
 }
 
+TEST_F(Loading, ShowsItemsWhoseEdgesLieFurtherApartThanANumberHolds)
+{
+    // Across the top, and down the whole form.
+    ASSERT_EQ(Load({.items = {{L"Wide", CLSID_Fixture, {-100, 0, LONG_MAX, 40}, L"", FixtureData(L"", 0xFF0000)},
+                              {L"Tall", CLSID_Fixture, {100, -100, 140, LONG_MAX}, L"", FixtureData(L"", 0x0000FF)}}}),
+              S_OK);
+    EXPECT_EQ(PixelAt(FormWindow(), {10, 10}), 0xFF0000U);
+    EXPECT_EQ(PixelAt(FormWindow(), {290, 30}), 0xFF0000U);
+    EXPECT_EQ(PixelAt(FormWindow(), {120, 190}), 0x0000FFU);
+    EXPECT_EQ(PixelAt(FormWindow(), {10, 100}), 0xC0FFC0U);
+}
+
 TEST_F(Loading, RaisesLoadWhileHiddenAndUnloadWhileWhole)
 {
     host.react = [&](const std::string& note) {
