@@ -54,10 +54,21 @@ HRESULT ChildFrame::SetEnabled(VARIANT_BOOL enabled) noexcept
         // The child stays enabled, and so keeps its looks, but input no longer gets through to it.
         if (Window())
             EnableWindow(Window(), enabled != VARIANT_FALSE);
+        if (!enabled)
+            EndMouseMode();
         // Except through the focus, which the system takes only from the disabled window itself.
         if (!enabled && Window().ContainsFocus())
             SetFocus(nullptr);
     });
+}
+
+void ChildFrame::EndMouseMode()
+{
+    // The system cancels the mode of the disabled window itself, not that of a child holding the mouse.
+    const WindowRef capture = GetCapture();
+    if (!capture || !Window() || (capture != Window() && !IsChild(Window(), capture)))
+        return;
+    capture.Send(WM_CANCELMODE);
 }
 
 } // namespace qv

@@ -213,5 +213,24 @@ TEST_F(ViewerTest, TabLandsOnDisabledItemsWhichTakeNoKeys)
     EXPECT_EQ(GetNumber(items[1].Get(), L"Value"), 0);
 }
 
+// The bar's own loop holds the mouse, so the button is released from a timer.
+TEST_F(ViewerTest, AScrollBarThatItsHandlerDisablesStopsWhileItsArrowIsHeld)
+{
+    ASSERT_EQ(Load({.items = {{L"Bar", ClassIdOf(L"QvControlPack.QvHorzScrollBar"), {10, 50, 110, 70}}},
+                    .script = {L"Sub Bar_Change()", L"Host.Note Bar.Value",
+                               L"If Bar.Value = 2 Then Bar.Enabled = False", L"End Sub"}}),
+              S_OK);
+    const auto bar = Items()[0];
+    int looks = 0;
+    const Script user{
+        [&] { return (!GetCapture() || GetNumber(bar.Get(), L"Value") >= 10 || ++looks == 200) && (Release(), true); }};
+    MoveMouse(WindowOf(bar), {96, 10});
+    Press();
+    ASSERT_TRUE(PumpUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
+    PumpMessages();
+    EXPECT_EQ(host.Take(), (Log{"1", "2"}));
+    EXPECT_EQ(GetNumber(bar.Get(), L"Value"), 2);
+}
+
 } // namespace
 } // namespace qv::test
