@@ -56,9 +56,10 @@ HRESULT ChildFrame::SetEnabled(VARIANT_BOOL enabled) noexcept
             EnableWindow(Window(), enabled != VARIANT_FALSE);
         if (!enabled)
             EndMouseMode();
-        // Except through the focus, which the system takes only from the disabled window itself.
+        // Except through the focus, which the system takes only from the disabled window itself. The
+        // window that holds the control takes it, so that the container's keys go on from there.
         if (!enabled && Window().ContainsFocus())
-            SetFocus(nullptr);
+            SetFocus(GetParent(Window()));
     });
 }
 

@@ -276,5 +276,18 @@ TEST_P(TextBoxInADialog, LeavesEscapeToTheDialogAndTabToAHostThatDoesNotOfferIt)
     EXPECT_TRUE(IsWindow(edit));
 }
 
+TEST_P(TextBoxInADialog, LeavesTheDialogToMoveOnWhenItsHandlerDisablesIt)
+{
+    const DialogHost host(CLSID_CQvTextBox, GetParam());
+    const auto box = host.site->Control<IDispatch>();
+    EventSpy events(box.Get());
+    events.react = [&](auto&) { return Put(box.Get(), L"Enabled", false); };
+    SetFocus(host.ControlWindow());
+    TypeText("a\tb");
+    EXPECT_EQ(events.Take(), Log{"Change"});
+    EXPECT_EQ(GetText(box.Get(), L"Text"), L"a");
+    EXPECT_EQ(GetFocus(), host.Button());
+}
+
 } // namespace
 } // namespace qv::test

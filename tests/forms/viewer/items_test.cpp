@@ -187,6 +187,21 @@ TEST_F(ViewerTest, ATextBoxThatItsHandlerDisablesTakesNoMoreKeys)
     EXPECT_EQ(GetText(Items()[0].Get(), L"Text"), L"a");
 }
 
+TEST_F(ViewerTest, TabGoesOnFromATextBoxThatItsHandlerDisables)
+{
+    const CLSID textBox = ClassIdOf(L"QvControlPack.QvTextBox");
+    ASSERT_EQ(Load({.items = {{L"Box", textBox, {10, 10, 110, 40}}, {L"Other", textBox, {10, 50, 110, 80}}},
+                    .script = {L"Sub Box_Change()\r\nHost.Note Box.Text\r\nBox.Enabled = False\r\nEnd Sub",
+                               Noting(L"Other_Change()", L"Other.Text")}}),
+              S_OK);
+    const auto items = Items();
+    Click(FormWindow(), {20, 20});
+    TypeText("a\tbc");
+    EXPECT_EQ(host.Take(), (Log{"a", "b", "bc"}));
+    EXPECT_EQ(GetText(items[0].Get(), L"Text"), L"a");
+    EXPECT_TRUE(WindowOf(items[1]).ContainsFocus());
+}
+
 // Tab lands on a disabled item as on any other, but the keys that follow go nowhere.
 TEST_F(ViewerTest, TabLandsOnDisabledItemsWhichTakeNoKeys)
 {
