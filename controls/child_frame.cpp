@@ -54,10 +54,22 @@ HRESULT ChildFrame::SetEnabled(VARIANT_BOOL enabled) noexcept
         // The child stays enabled, and so keeps its looks, but input no longer gets through to it.
         if (Window())
             EnableWindow(Window(), enabled != VARIANT_FALSE);
-        // Except through the focus, which the system takes only from the disabled window itself.
+        if (!enabled)
+            EndMouseMode();
+        // Except through the focus, which the system takes only from the disabled window itself. The
+        // window that holds the control takes it, so that the container's keys go on from there.
         if (!enabled && Window().ContainsFocus())
-            SetFocus(nullptr);
+            SetFocus(GetParent(Window()));
     });
+}
+
+void ChildFrame::EndMouseMode()
+{
+    // The system cancels the mode of the disabled window itself, not that of a child holding the mouse.
+    const WindowRef capture = GetCapture();
+    if (!capture || !Window() || (capture != Window() && !IsChild(Window(), capture)))
+        return;
+    capture.Send(WM_CANCELMODE);
 }
 
 } // namespace qv

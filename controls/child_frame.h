@@ -39,6 +39,9 @@ protected:
     WindowRef RequireChild() const;
 
     HRESULT SetEnabled(VARIANT_BOOL enabled) noexcept;
+    // Ends whatever the mouse is doing in the child once the control is disabled: capture, tracking,
+    // repeating. What the child reports on the way must change nothing.
+    virtual void EndMouseMode();
 
     VARIANT_BOOL Enabled = VARIANT_TRUE;
 

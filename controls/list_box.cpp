@@ -80,8 +80,9 @@ private:
 
     Reply OnMessage(const Message& message) override
     {
+        // A press made before the control was disabled is still reported when it ends.
         if (IsFieldNotification(message, LBN_SELCHANGE))
-            return OnUserChange(DISPID_QV_SELECTEDITEM, DISPID_QV_CHANGE);
+            return Enabled ? OnUserChange(DISPID_QV_SELECTEDITEM, DISPID_QV_CHANGE) : 0;
         return ItemList::OnMessage(message);
     }
 

@@ -1,6 +1,7 @@
 #include "controls/child_frame.h"
 #include "controls/classes.h"
 #include "controls/scroll_range.h"
+#include "platform/compat/scroll_tracking.h"
 #include "platform/control/edit_child.h"
 
 namespace qv
@@ -136,6 +137,9 @@ private:
 
     void OnScroll(UINT request, int thumbPosition)
     {
+        // The child may go on tracking a press that was made before the control was disabled.
+        if (!this->Enabled)
+            return;
         const LONG value = Range().Nearest(Requested(request, thumbPosition));
         const bool moved = value != Value && this->ChangeProperty(DISPID_QV_VALUE, [&] { Store(value); }) == S_OK;
         if (moved && request == SB_THUMBTRACK)
@@ -148,6 +152,14 @@ private:
             PlaceThumb();
             this->Raise(DISPID_QV_CHANGE);
         }
+    }
+
+    void EndMouseMode() override
+    {
+        ReleaseScrollBarButton(this->Child());
+        ChildControl<Interface>::EndMouseMode();
+        // A thumb that was being dragged goes back to where the value puts it.
+        PlaceThumb();
     }
 
     typename ScrollBar::ChildDescription DescribeChild() const override { return {"ScrollBar", Orientation}; }

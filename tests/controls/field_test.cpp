@@ -77,6 +77,22 @@ TEST(ComboBox, TellsTypingFromPickingAndIsSilentAboutPuts)
     EXPECT_EQ(picked, L"two");
 }
 
+TEST(ComboBox, ClosesItsListWhenDisabled)
+{
+    Placed<IQvComboBox> combo(CLSID_CQvComboBox, {120, 60});
+    combo->AddItem(B(L"one").Get());
+    combo->AddItem(B(L"two").Get());
+    Click(combo.Window(), {112, 10});
+    ASSERT_TRUE(combo.Child().Send(CB_GETDROPPEDSTATE));
+    ASSERT_EQ(combo.Put(L"Enabled", false), S_OK);
+    EXPECT_FALSE(combo.Child().Send(CB_GETDROPPEDSTATE));
+    const LONG row = combo.Child().Send(CB_GETITEMHEIGHT);
+    Click(combo.Window(), {20, combo.Child().ClientRect().bottom + row + row / 2});
+    PumpMessages();
+    EXPECT_EQ(combo.events.Take(), Log{});
+    EXPECT_EQ(combo.Text(), L"");
+}
+
 TEST(ComboBox, UsesTheClipboardHasNoUndoAndFillsWhatItLeavesUncovered)
 {
     const Placed<IQvComboBox> combo(CLSID_CQvComboBox, {120, 60});
@@ -115,6 +131,29 @@ TEST(ListBox, SelectsByTextAndRaisesChangeForTheUserOnly)
     PressKeys({VK_DOWN});
     EXPECT_EQ(list.Text(L"SelectedItem"), L"two");
     EXPECT_EQ(list.events.Take(), (Log{"Change", "Change"}));
+}
+
+TEST(ListBox, FollowsNoDragOnceDisabledWhileTheButtonIsDown)
+{
+    Placed<IQvListBox> list(CLSID_CQvListBox, {120, 60});
+    for (const wchar_t* text : {L"one", L"two", L"three"})
+        list->AddItem(B(text).Get());
+    const LONG row = list.Child().Send(LB_GETITEMHEIGHT);
+    MoveMouse(list.Child(), {20, row / 2});
+    Press();
+    ASSERT_EQ(list.Put(L"Enabled", false), S_OK);
+    MoveMouse(list.Child(), {20, 2 * row + row / 2});
+    Release();
+    EXPECT_EQ(list.Text(L"SelectedItem"), L"one");
+    EXPECT_EQ(list.events.Take(), Log{});
+
+    // Nor does the list go on following the mouse once it takes it again.
+    ASSERT_EQ(list.Put(L"Enabled", true), S_OK);
+    MoveMouse(list.Child(), {20, row + row / 2});
+    EXPECT_EQ(list.Text(L"SelectedItem"), L"one");
+    Click(list.Child(), {20, row + row / 2});
+    EXPECT_EQ(list.Text(L"SelectedItem"), L"two");
+    EXPECT_EQ(list.events.Take(), Log{"Change"});
 }
 
 TEST(ListBox, ShowsNewItemsOnlyWhenRedrawIsOnAgain)
@@ -235,6 +274,19 @@ TEST_P(TextBoxInADialog, LeavesEscapeToTheDialogAndTabToAHostThatDoesNotOfferIt)
     SetFocus(edit);
     host.PressPastTheDialogManager({VK_ESCAPE});
     EXPECT_TRUE(IsWindow(edit));
+}
+
+TEST_P(TextBoxInADialog, LeavesTheDialogToMoveOnWhenItsHandlerDisablesIt)
+{
+    const DialogHost host(CLSID_CQvTextBox, GetParam());
+    const auto box = host.site->Control<IDispatch>();
+    EventSpy events(box.Get());
+    events.react = [&](auto&) { return Put(box.Get(), L"Enabled", false); };
+    SetFocus(host.ControlWindow());
+    TypeText("a\tb");
+    EXPECT_EQ(events.Take(), Log{"Change"});
+    EXPECT_EQ(GetText(box.Get(), L"Text"), L"a");
+    EXPECT_EQ(GetFocus(), host.Button());
 }
 
 } // namespace

@@ -104,6 +104,77 @@ TEST(ScrollBar, ThumbCanBeDraggedAllTheWayToMax)
     EXPECT_EQ(bar.events.Take(), (Log{"Scroll", "Change"}));
 }
 
+// Holds the button down on the bar's far arrow until the bar lets go of the mouse, or it has
+// stepped on far enough, or long enough, to show that it did not. Says whether it let go.
+bool HoldFarArrow(WindowRef window, SIZE size, const std::function<LONG()>& value)
+{
+    bool letGo = false;
+    int looks = 0;
+    const Script user{[&] {
+        letGo = !GetCapture();
+        return (letGo || value() >= 10 || ++looks == 200) && (Release(), true);
+    }};
+    MoveMouse(window, {size.cx - 4, size.cy - 4});
+    Press();
+    EXPECT_TRUE(PumpUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
+    PumpMessages();
+    return letGo;
+}
+
+template <class Interface>
+void ExpectDisablingToEndTheHold(REFCLSID classId, SIZE size)
+{
+    Placed<Interface> bar(classId, size);
+    bar.events.react = [&](auto&) {
+        if (bar.Number(L"Value") == 2)
+        {
+            EXPECT_EQ(bar.Put(L"Enabled", false), S_OK);
+        }
+        return S_OK;
+    };
+    EXPECT_TRUE(HoldFarArrow(bar.Window(), size, [&] { return bar.Number(L"Value"); }));
+    EXPECT_EQ(bar.Number(L"Value"), 2);
+    EXPECT_EQ(GetScrollPos(bar.Child(), SB_CTL), 200);
+    EXPECT_EQ(bar.events.Take(), (Log{"Change", "Change"}));
+}
+
+TEST(ScrollBar, StopsRepeatingWhenDisabledWhileItsArrowIsHeld)
+{
+    ExpectDisablingToEndTheHold<IQvHorzScrollBar>(CLSID_CQvHorzScrollBar, {200, 16});
+    ExpectDisablingToEndTheHold<IQvVertScrollBar>(CLSID_CQvVertScrollBar, {16, 200});
+}
+
+TEST(ScrollBar, PutsBackADraggedThumbWhenDisabledAndLeavesOtherBarsWorking)
+{
+    {
+        Placed<IQvHorzScrollBar> bar(CLSID_CQvHorzScrollBar, {200, 16});
+        bar.events.react = [&](auto&) { return bar.Put(L"Enabled", false); };
+        // Disabled by the first step, and then dragged back to the middle.
+        int looks = 0;
+        const auto moved = [&] { return !GetCapture() || bar.Number(L"Value") == 100; };
+        const auto moving = [&] { return GetCapture() && bar.Number(L"Value") == 100 && ++looks < 200; };
+        const Script user{[&] {
+                              return GetCapture() && (MoveMouse(bar.Window(), {199, 8}), true);
+                          },
+                          [&] {
+                              return moved() && (MoveMouse(bar.Window(), {100, 8}), true);
+                          },
+                          [&] { return !moving() && (Release(), true); }};
+        MoveMouse(bar.Window(), {GetSystemMetrics(SM_CXHSCROLL) + 4, 8});
+        Press();
+        EXPECT_TRUE(PumpUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
+        PumpMessages();
+        EXPECT_EQ(bar.Number(L"Value"), 100);
+        EXPECT_EQ(GetScrollPos(bar.Child(), SB_CTL), 10'000);
+        EXPECT_EQ(bar.events.Take(), Log{"Scroll"});
+    }
+    Placed<IQvHorzScrollBar> next(CLSID_CQvHorzScrollBar, {200, 16});
+    EXPECT_FALSE(HoldFarArrow(next.Window(), {200, 16}, [&] { return next.Number(L"Value"); }));
+    EXPECT_EQ(next.Number(L"Value"), 10);
+    EXPECT_EQ(next.events.Take(), Log(10, "Change"));
+}
+
+// The system's scroll bars may then believe a thumb is held until the next release, so this comes last.
 TEST(ScrollBar, MayBeDestroyedWhileItsThumbIsHeld)
 {
     const TopWindow top;

@@ -187,6 +187,21 @@ TEST_F(ViewerTest, ATextBoxThatItsHandlerDisablesTakesNoMoreKeys)
     EXPECT_EQ(GetText(Items()[0].Get(), L"Text"), L"a");
 }
 
+TEST_F(ViewerTest, TabGoesOnFromATextBoxThatItsHandlerDisables)
+{
+    const CLSID textBox = ClassIdOf(L"QvControlPack.QvTextBox");
+    ASSERT_EQ(Load({.items = {{L"Box", textBox, {10, 10, 110, 40}}, {L"Other", textBox, {10, 50, 110, 80}}},
+                    .script = {L"Sub Box_Change()\r\nHost.Note Box.Text\r\nBox.Enabled = False\r\nEnd Sub",
+                               Noting(L"Other_Change()", L"Other.Text")}}),
+              S_OK);
+    const auto items = Items();
+    Click(FormWindow(), {20, 20});
+    TypeText("a\tbc");
+    EXPECT_EQ(host.Take(), (Log{"a", "b", "bc"}));
+    EXPECT_EQ(GetText(items[0].Get(), L"Text"), L"a");
+    EXPECT_TRUE(WindowOf(items[1]).ContainsFocus());
+}
+
 // Tab lands on a disabled item as on any other, but the keys that follow go nowhere.
 TEST_F(ViewerTest, TabLandsOnDisabledItemsWhichTakeNoKeys)
 {
@@ -211,6 +226,25 @@ TEST_F(ViewerTest, TabLandsOnDisabledItemsWhichTakeNoKeys)
     EXPECT_EQ(host.Take(), Log{});
     EXPECT_EQ(GetText(items[0].Get(), L"Text"), L"");
     EXPECT_EQ(GetNumber(items[1].Get(), L"Value"), 0);
+}
+
+// The bar's own loop holds the mouse, so the button is released from a timer.
+TEST_F(ViewerTest, AScrollBarThatItsHandlerDisablesStopsWhileItsArrowIsHeld)
+{
+    ASSERT_EQ(Load({.items = {{L"Bar", ClassIdOf(L"QvControlPack.QvHorzScrollBar"), {10, 50, 110, 70}}},
+                    .script = {L"Sub Bar_Change()", L"Host.Note Bar.Value",
+                               L"If Bar.Value = 2 Then Bar.Enabled = False", L"End Sub"}}),
+              S_OK);
+    const auto bar = Items()[0];
+    int looks = 0;
+    const Script user{
+        [&] { return (!GetCapture() || GetNumber(bar.Get(), L"Value") >= 10 || ++looks == 200) && (Release(), true); }};
+    MoveMouse(WindowOf(bar), {96, 10});
+    Press();
+    ASSERT_TRUE(PumpUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
+    PumpMessages();
+    EXPECT_EQ(host.Take(), (Log{"1", "2"}));
+    EXPECT_EQ(GetNumber(bar.Get(), L"Value"), 2);
 }
 
 } // namespace
