@@ -137,8 +137,9 @@ private:
 
     void OnScroll(UINT request, int thumbPosition)
     {
-        // The child may go on tracking a press that was made before the control was disabled.
-        if (!this->Enabled)
+        // The child may go on tracking a press that was made before the control was disabled, or
+        // report the end of one while the control goes.
+        if (!this->Enabled || m_going)
             return;
         const LONG value = Range().Nearest(Requested(request, thumbPosition));
         const bool moved = value != Value && this->ChangeProperty(DISPID_QV_VALUE, [&] { Store(value); }) == S_OK;
@@ -173,6 +174,13 @@ private:
 
     Reply OnMessage(const Message& message) override
     {
+        if (message.id == WM_DESTROY)
+        {
+            // A bar that goes while it tracks a press must end the tracking too.
+            m_going = true;
+            ReleaseScrollBarButton(this->Child());
+            m_going = false;
+        }
         if (message.id != (Orientation == SBS_HORZ ? WM_HSCROLL : WM_VSCROLL))
             return ChildControl<Interface>::OnMessage(message);
         OnScroll(LOWORD(message.wParam), HIWORD(message.wParam));
@@ -195,6 +203,7 @@ private:
     LONG SmallStep = 1;
     LONG LargeStep = 10;
     LONG Value = 0;
+    bool m_going = false;
 };
 
 class CQvHorzScrollBar : public ScrollBar<IQvHorzScrollBar, SBS_HORZ>

@@ -174,7 +174,6 @@ TEST(ScrollBar, PutsBackADraggedThumbWhenDisabledAndLeavesOtherBarsWorking)
     EXPECT_EQ(next.events.Take(), Log(10, "Change"));
 }
 
-// The system's scroll bars may then believe a thumb is held until the next release, so this comes last.
 TEST(ScrollBar, MayBeDestroyedWhileItsThumbIsHeld)
 {
     const TopWindow top;
@@ -187,6 +186,12 @@ TEST(ScrollBar, MayBeDestroyedWhileItsThumbIsHeld)
     };
     DragThumbToTheEnd(top.Window(), [&] { return !container; });
     EXPECT_EQ(events.Take(), Log{"Scroll"});
+
+    // And the next bar's arrow steps as any other.
+    Placed<IQvHorzScrollBar> next(CLSID_CQvHorzScrollBar, {200, 16});
+    EXPECT_FALSE(HoldFarArrow(next.Window(), {200, 16}, [&] { return next.Number(L"Value"); }));
+    EXPECT_EQ(next.Number(L"Value"), 10);
+    EXPECT_EQ(next.events.Take(), Log(10, "Change"));
 }
 
 } // namespace
