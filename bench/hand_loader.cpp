@@ -5,6 +5,7 @@
 #include "forms/foundation/form_stream.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/object.h"
+#include "platform/site/client_site.h"
 
 #include <olectl.h>
 
@@ -15,17 +16,10 @@ namespace
 
 // What a control needs of its container to run in place in a window: the window, leave to activate,
 // and the form's colours and run mode as ambient properties. No menus, no focus, no events.
-class PlainSite : public Implements<IOleClientSite, Extends<IOleInPlaceSite, IOleWindow>, IDispatch>
+class PlainSite : public Implements<PlainClientSite, Extends<IOleInPlaceSite, IOleWindow>, IDispatch>
 {
 public:
     PlainSite(HWND window, FormColors colors) : m_window(window), m_colors(colors) {}
-
-    STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
-    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** moniker) override { return NullOut(moniker, E_NOTIMPL); }
-    STDMETHODIMP GetContainer(IOleContainer** container) override { return NullOut(container, E_NOINTERFACE); }
-    STDMETHODIMP ShowObject() override { return S_OK; }
-    STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
-    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
 
     STDMETHODIMP GetWindow(HWND* window) override { return CopyOut(window, m_window); }
     STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }

@@ -2,6 +2,7 @@
 
 #include "platform/com/connection_point.h"
 #include "platform/site/ambient_properties.h"
+#include "platform/site/client_site.h"
 #include "platform/site/in_place_site.h"
 
 namespace qv
@@ -10,7 +11,7 @@ namespace qv
 // Holds one windowed ActiveX control in a window of someone else's, which it subclasses. The control
 // fills the window, and is closed and released when the window is destroyed.
 class ControlSite
-    : public Implements<InPlaceSite, AmbientProperties, IAxWinHostWindow, IOleClientSite,
+    : public Implements<InPlaceSite, AmbientProperties, IAxWinHostWindow, PlainClientSite,
                         Extends<IOleContainer, IParseDisplayName>, IAdviseSink, IObjectWithSite, IServiceProvider>
 {
 public:
@@ -27,12 +28,7 @@ public:
     STDMETHODIMP SetExternalDispatch(IDispatch*) override { return E_NOTIMPL; }
     STDMETHODIMP SetExternalUIHandler(IDispatch*) override { return E_NOTIMPL; }
 
-    STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
-    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** moniker) override { return NullOut(moniker, E_NOTIMPL); }
     STDMETHODIMP GetContainer(IOleContainer** container) override { return ComPtr(this).CopyTo(container); }
-    STDMETHODIMP ShowObject() override { return S_OK; }
-    STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
-    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
 
     STDMETHODIMP ParseDisplayName(IBindCtx*, LPOLESTR, ULONG*, IMoniker** moniker) override;
     STDMETHODIMP EnumObjects(DWORD, IEnumUnknown** objects) override;

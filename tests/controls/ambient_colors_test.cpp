@@ -1,3 +1,4 @@
+#include "platform/site/client_site.h"
 #include "tests/controls/placed.h"
 
 namespace qv::test
@@ -24,17 +25,10 @@ Variant Typed(VARTYPE type, OLE_COLOR color)
 
 // A container's client site whose ambient colours arrive as the type that it chooses. One whose
 // dispatch is driven by type information sends OLE_COLOR as VT_UI4.
-class ColorSite : public Implements<IOleClientSite, IDispatch>
+class ColorSite : public Implements<PlainClientSite, IDispatch>
 {
 public:
     explicit ColorSite(VARTYPE type) : m_type(type) {}
-
-    STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
-    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** moniker) override { return NullOut(moniker, E_NOTIMPL); }
-    STDMETHODIMP GetContainer(IOleContainer** container) override { return NullOut(container, E_NOINTERFACE); }
-    STDMETHODIMP ShowObject() override { return S_OK; }
-    STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
-    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
 
     STDMETHODIMP GetTypeInfoCount(UINT* count) override { return CopyOut(count, 0U); }
     STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo** info) override { return NullOut(info, E_NOTIMPL); }
