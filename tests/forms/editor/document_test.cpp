@@ -435,6 +435,33 @@ TEST_F(EditorClipboard, PlacesABlockThatSpansMoreThanANumberHoldsFromItsCorner)
     EXPECT_EQ(ItemRects(), (Rects{{0, 0, 40, 40}, {260, 160, 300, 200}, {0, 100, 300, 110}}));
 }
 
+TEST_F(EditorClipboard, PastesAnItemWhoseRecordIsInvertedAsAnEmptyOneInsideTheForm)
+{
+    // With the first item, the block runs from (10, 10) to (70, 40); the inverted records add nothing to it.
+    const RECT records[] = {{10, 10, 70, 40},
+                            {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN},
+                            {LONG_MAX, 20, LONG_MIN, 60},
+                            {20, LONG_MAX, 60, LONG_MIN},
+                            {60, 20, 20, 60}};
+    FormDescription block;
+    for (const RECT& rect : records)
+        block.items.push_back({L"", CLSID_Fixture, rect, L"", FixtureData(L"one")});
+    PutClipboardItems(top.Window(), ClipboardBytes(block));
+    WaitUntilCanPaste();
+    ASSERT_EQ(editor->Paste(), S_OK);
+
+    // On the edges of the form, 250 by 200, or where the block's origin puts them.
+    const Rects placed{{0, 0, 60, 30}, {250, 200, 250, 200}, {250, 10, 250, 50}, {10, 200, 50, 200}, {50, 10, 50, 50}};
+    EXPECT_EQ(ItemRects(), placed);
+    for (size_t index = 0; index < placed.size(); ++index)
+    {
+        LONG left = 0, top = 0, width = 0, height = 0, number = 0;
+        ASSERT_EQ(editor->GetItemPosition(ControlAt(index).Get(), &left, &top, &width, &height, &number), S_OK);
+        EXPECT_EQ(RectAt({left, top}, {width, height}), placed[index]) << index;
+    }
+    EXPECT_EQ(PixelAt(FormWindow(), {5, 25}), 0x123456U);
+}
+
 TEST_F(EditorClipboard, DataThatBreaksOffPartWayAddsNothing)
 {
     Load(sample);
