@@ -214,6 +214,30 @@ TEST_F(EditorDocument, NewStartsAfresh)
               FormBytes({.properties = {L"Form", 250, 200, 0x8000000F, 0x80000012}, .script = {L""}}));
 }
 
+TEST_F(EditorDocument, BringsAFormSizeFromAFileIntoItsLimits)
+{
+    const std::pair<SIZE, SIZE> sizes[] = {
+        {{-941'765'675, 32'768}, {50, 2500}},
+        {{49, 49}, {50, 50}},
+        {{2501, 2501}, {2500, 2500}},
+        {{50, 2500}, {50, 2500}},
+        {{300, 200}, {300, 200}},
+    };
+    for (const auto& [stored, size] : sizes)
+    {
+        SCOPED_TRACE(testing::PrintToString(stored));
+        FormDescription form;
+        form.properties.width = stored.cx;
+        form.properties.height = stored.cy;
+        Load(form);
+        EXPECT_EQ(GetNumber(editor.Get(), L"FormWidth"), size.cx);
+        EXPECT_EQ(GetNumber(editor.Get(), L"FormHeight"), size.cy);
+        EXPECT_EQ(SizeOf(FormWindow().ClientRect()), size);
+        const CFormPropertiesRecord saved = Saved().properties;
+        EXPECT_EQ((SIZE{saved.width, saved.height}), size);
+    }
+}
+
 TEST_F(EditorDocument, AFailedSaveKeepsTheOldFileAndLeavesNoOther)
 {
     const auto control = StartWork();
