@@ -2,6 +2,8 @@
 
 #include "forms/editor/grab_handles.h"
 
+#include <algorithm>
+
 // Where a drag leads. `form` is the form's client rectangle, `offset` the whole distance dragged.
 namespace qv
 {
@@ -9,6 +11,11 @@ namespace qv
 inline constexpr LONG MinItemSize = 10;
 inline constexpr LONG MinFormSize = 50;
 inline constexpr LONG MaxFormSize = 2500;
+
+constexpr SIZE LimitedFormSize(SIZE size) noexcept
+{
+    return {std::clamp(size.cx, MinFormSize, MaxFormSize), std::clamp(size.cy, MinFormSize, MaxFormSize)};
+}
 
 // The grid that leaves every point where it is.
 inline constexpr SIZE NoGrid{1, 1};

@@ -1,5 +1,6 @@
 #include "forms/editor/form_document.h"
 
+#include "forms/editor/drag_geometry.h"
 #include "forms/editor/replacement_file.h"
 #include "forms/foundation/form_file.h"
 
@@ -20,7 +21,8 @@ void WriteFormProperties(IStream* stream, const DesignedForm& form)
 StagedForm ReadFormProperties(IStream* stream)
 {
     const auto record = CFormPropertiesRecord::Read(stream);
-    return {record.name, {record.width, record.height}, {record.backColor, record.foreColor}};
+    // The editor writes no size outside the limits, but a file from elsewhere may hold any.
+    return {record.name, LimitedFormSize({record.width, record.height}), {record.backColor, record.foreColor}};
 }
 
 void WriteItems(IStream* stream, const ItemVector& items)

@@ -33,10 +33,11 @@ SIZE Scaled(SIZE size, SIZE to, SIZE from) noexcept
     return {MulDiv(size.cx, to.cx, from.cx), MulDiv(size.cy, to.cy, from.cy)};
 }
 
-// One axis of Clamped, in 64 bits because the rectangle may come from a damaged file.
+// One axis of Clamped, in 64 bits because the rectangle may come from a damaged file. An inverted span is
+// empty, as the system takes it, so that its start too is brought inside.
 std::pair<LONG, LONG> ClampedSpan(std::int64_t start, std::int64_t end, std::int64_t low, std::int64_t high) noexcept
 {
-    const std::int64_t length = std::min(end - start, high - low);
+    const std::int64_t length = std::max<std::int64_t>(std::min(end - start, high - low), 0);
     start = std::min(std::max(start, low), high - length);
     return {Saturated(start), Saturated(start + length)};
 }

@@ -85,8 +85,8 @@ inline bool LiesInside(const RECT& rect, const RECT& bounds) noexcept
     return Intersection(rect, bounds) == rect;
 }
 
-// Cut to the size of the bounds where it is larger, then shifted into them. With an origin, the rectangle
-// is first taken relative to it, however far apart the two lie.
+// Cut to the size of the bounds where it is larger, then shifted into them; an inverted one comes out empty.
+// With an origin, the rectangle is first taken relative to it, however far apart the two lie.
 RECT Clamped(const RECT& rect, const RECT& bounds, POINT origin = {}) noexcept;
 
 // The point that a mouse message carries.

@@ -130,9 +130,23 @@ TEST(Geometry, EdgesFarApartGiveTheNearestNumberThatFits)
         {{LONG_MAX - 40, LONG_MAX - 40, LONG_MAX, LONG_MAX}, {LONG_MIN, LONG_MIN}, {260, 160, 300, 200}},
         {{LONG_MIN, LONG_MIN + 100, LONG_MAX, LONG_MIN + 110}, {LONG_MIN, LONG_MIN}, {0, 100, 300, 110}},
         {{LONG_MIN, 0, LONG_MIN + 40, 40}, {LONG_MAX, 0}, {0, 0, 40, 40}},
-        {{LONG_MAX, 0, 0, 10}, {LONG_MIN, 0}, {LONG_MAX, 0, 300, 10}},
     };
     for (const auto& [rect, origin, clamped] : relative)
+        EXPECT_EQ(Clamped(rect, bounds, origin), clamped) << testing::PrintToString(rect);
+}
+
+TEST(Geometry, ClampsAnInvertedRectangleAsAnEmptyOneInsideTheBounds)
+{
+    // The system takes it as empty. It stays so, on the nearest edge or where it was already inside.
+    const RECT bounds{0, 0, 300, 200};
+    const std::tuple<RECT, POINT, RECT> cases[] = {
+        {{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN}, {10, 10}, {300, 200, 300, 200}},
+        {{LONG_MAX, 0, 0, 10}, {LONG_MIN, 0}, {300, 0, 300, 10}},
+        {{20, LONG_MAX, 60, LONG_MIN}, {10, 10}, {10, 200, 50, 200}},
+        {{-50, 20, -90, 10}, {0, 0}, {0, 20, 0, 20}},
+        {{60, 20, 20, 60}, {10, 10}, {50, 10, 50, 50}},
+    };
+    for (const auto& [rect, origin, clamped] : cases)
         EXPECT_EQ(Clamped(rect, bounds, origin), clamped) << testing::PrintToString(rect);
 }
 

@@ -12,6 +12,11 @@ void PrintTo(const RECT& rect, std::ostream* out)
     *out << '(' << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ')';
 }
 
+void PrintTo(const SIZE& size, std::ostream* out)
+{
+    *out << size.cx << " by " << size.cy;
+}
+
 namespace qv::test
 {
 namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 void PrintTo(const RECT& rect, std::ostream* out);
+void PrintTo(const SIZE& size, std::ostream* out);
 
 // Real input and real pixels. Points are in the client coordinates of the window given with them.
 namespace qv::test

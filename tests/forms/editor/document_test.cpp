@@ -214,6 +214,30 @@ TEST_F(EditorDocument, NewStartsAfresh)
               FormBytes({.properties = {L"Form", 250, 200, 0x8000000F, 0x80000012}, .script = {L""}}));
 }
 
+TEST_F(EditorDocument, BringsAFormSizeFromAFileIntoItsLimits)
+{
+    const std::pair<SIZE, SIZE> sizes[] = {
+        {{-941'765'675, 32'768}, {50, 2500}},
+        {{49, 49}, {50, 50}},
+        {{2501, 2501}, {2500, 2500}},
+        {{50, 2500}, {50, 2500}},
+        {{300, 200}, {300, 200}},
+    };
+    for (const auto& [stored, size] : sizes)
+    {
+        SCOPED_TRACE(testing::PrintToString(stored));
+        FormDescription form;
+        form.properties.width = stored.cx;
+        form.properties.height = stored.cy;
+        Load(form);
+        EXPECT_EQ(GetNumber(editor.Get(), L"FormWidth"), size.cx);
+        EXPECT_EQ(GetNumber(editor.Get(), L"FormHeight"), size.cy);
+        EXPECT_EQ(SizeOf(FormWindow().ClientRect()), size);
+        const CFormPropertiesRecord saved = Saved().properties;
+        EXPECT_EQ((SIZE{saved.width, saved.height}), size);
+    }
+}
+
 TEST_F(EditorDocument, AFailedSaveKeepsTheOldFileAndLeavesNoOther)
 {
     const auto control = StartWork();
@@ -433,6 +457,33 @@ TEST_F(EditorClipboard, PlacesABlockThatSpansMoreThanANumberHoldsFromItsCorner)
     WaitUntilCanPaste();
     EXPECT_EQ(editor->Paste(), S_OK);
     EXPECT_EQ(ItemRects(), (Rects{{0, 0, 40, 40}, {260, 160, 300, 200}, {0, 100, 300, 110}}));
+}
+
+TEST_F(EditorClipboard, PastesAnItemWhoseRecordIsInvertedAsAnEmptyOneInsideTheForm)
+{
+    // With the first item, the block runs from (10, 10) to (70, 40); the inverted records add nothing to it.
+    const RECT records[] = {{10, 10, 70, 40},
+                            {LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN},
+                            {LONG_MAX, 20, LONG_MIN, 60},
+                            {20, LONG_MAX, 60, LONG_MIN},
+                            {60, 20, 20, 60}};
+    FormDescription block;
+    for (const RECT& rect : records)
+        block.items.push_back({L"", CLSID_Fixture, rect, L"", FixtureData(L"one")});
+    PutClipboardItems(top.Window(), ClipboardBytes(block));
+    WaitUntilCanPaste();
+    ASSERT_EQ(editor->Paste(), S_OK);
+
+    // On the edges of the form, 250 by 200, or where the block's origin puts them.
+    const Rects placed{{0, 0, 60, 30}, {250, 200, 250, 200}, {250, 10, 250, 50}, {10, 200, 50, 200}, {50, 10, 50, 50}};
+    EXPECT_EQ(ItemRects(), placed);
+    for (size_t index = 0; index < placed.size(); ++index)
+    {
+        LONG left = 0, top = 0, width = 0, height = 0, number = 0;
+        ASSERT_EQ(editor->GetItemPosition(ControlAt(index).Get(), &left, &top, &width, &height, &number), S_OK);
+        EXPECT_EQ(RectAt({left, top}, {width, height}), placed[index]) << index;
+    }
+    EXPECT_EQ(PixelAt(FormWindow(), {5, 25}), 0x123456U);
 }
 
 TEST_F(EditorClipboard, DataThatBreaksOffPartWayAddsNothing)
