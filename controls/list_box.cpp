@@ -65,6 +65,7 @@ public:
                 list.Send(LB_SETCURSEL, NoItem);
             else
                 Require(list.Send(LB_SETCURSEL, ListItems.IndexOf(list, text)) != LB_ERR, E_FAIL);
+            MarkHeardSelection();
         });
     }
 
@@ -80,10 +81,55 @@ private:
 
     Reply OnMessage(const Message& message) override
     {
+        if (!IsFieldNotification(message, LBN_SELCHANGE))
+            return ItemList::OnMessage(message);
         // A press made before the control was disabled is still reported when it ends.
-        if (IsFieldNotification(message, LBN_SELCHANGE))
-            return Enabled ? OnUserChange(DISPID_QV_SELECTEDITEM, DISPID_QV_CHANGE) : 0;
-        return ItemList::OnMessage(message);
+        if (!Enabled)
+            return 0;
+        // Marked first: a handler that disables the control in the middle of a press keeps this one.
+        MarkHeardSelection();
+        return OnUserChange(DISPID_QV_SELECTEDITEM, DISPID_QV_CHANGE);
+    }
+
+    Reply OnChildMessage(const Message& message) override
+    {
+        // The press moves the selection at once, but the host hears of it only when the button comes up.
+        if (message.id == WM_LBUTTONDOWN || message.id == WM_LBUTTONDBLCLK)
+            MarkHeardSelection();
+        return Unhandled;
+    }
+
+    void EndMouseMode() override
+    {
+        const bool pressed = Child() && GetCapture() == Child();
+        ItemList::EndMouseMode();
+        // A press cut off before it was reported leaves the selection as the host knows it.
+        if (pressed)
+            PutBackHeardSelection();
+    }
+
+    // The selection that the host last heard of is a mark in its item's data, which stays with the item
+    // as others come and go around it, and goes with it. A new mark each time leaves the old ones meaning
+    // nothing; items start without one (0).
+    void MarkHeardSelection()
+    {
+        const LRESULT index = Child().Send(LB_GETCURSEL);
+        ++m_heardMark;
+        if (index != LB_ERR)
+            Child().Send(LB_SETITEMDATA, index, static_cast<LPARAM>(m_heardMark));
+    }
+
+    void PutBackHeardSelection() const
+    {
+        const WindowRef list = Child();
+        const LRESULT count = list.Send(LB_GETCOUNT);
+        WPARAM heard = NoItem;
+        for (LRESULT index = 0; index < count && heard == NoItem; ++index)
+        {
+            if (static_cast<ULONG_PTR>(list.Send(LB_GETITEMDATA, index)) == m_heardMark)
+                heard = index;
+        }
+        list.Send(LB_SETCURSEL, heard);
     }
 
     std::optional<HRESULT> PreTranslateAccelerator(MSG& message) override
@@ -94,6 +140,7 @@ private:
     }
 
     VARIANT_BOOL Redraw = VARIANT_TRUE;
+    ULONG_PTR m_heardMark = 0;
 };
 
 } // namespace

@@ -133,27 +133,109 @@ TEST(ListBox, SelectsByTextAndRaisesChangeForTheUserOnly)
     EXPECT_EQ(list.events.Take(), (Log{"Change", "Change"}));
 }
 
+LONG MiddleOf(const Placed<IQvListBox>& list, LONG row)
+{
+    const auto height = static_cast<LONG>(list.Child().Send(LB_GETITEMHEIGHT));
+    return row * height + height / 2;
+}
+
+// A press that the control is disabled in the middle of, and what the host hears before that.
+struct CutPress
+{
+    const char* name;
+    // The rows that the mouse passes over, the button going down on the first.
+    std::vector<LONG> rows;
+    std::function<void(Placed<IQvListBox>&)> meanwhile;
+    // Once the button is up again.
+    const wchar_t* selected;
+    Log events = {};
+    Log notified = {};
+};
+
+TEST(ListBox, KeepsTheSelectionTheHostLastHeardOfWhenDisabledWhileTheButtonIsDown)
+{
+    const auto remove = [](const wchar_t* text) {
+        return [=](Placed<IQvListBox>& list) { EXPECT_EQ(list->RemoveItem(B(text).Get()), S_OK); };
+    };
+    const CutPress presses[] = {
+        {"a press", {0}, {}, L"three"},
+        {"a drag", {0, 1, 3}, {}, L"three"},
+        {"an item above removed", {3}, remove(L"one"), L"three"},
+        {"the selected item removed and added again",
+         {0},
+         [&](Placed<IQvListBox>& list) {
+             remove(L"three")(list);
+             EXPECT_EQ(list->AddItem(B(L"three").Get()), S_OK);
+         },
+         L""},
+        {"a put",
+         {0},
+         [](Placed<IQvListBox>& list) { EXPECT_EQ(list.Put(L"SelectedItem", L"four"), S_OK); },
+         L"four",
+         {},
+         {"changed 1011"}},
+        {"a key", {0}, [](Placed<IQvListBox>&) { PressKeys({VK_DOWN}); }, L"two", {"Change"}, {"changed 1011"}},
+        {"a key whose Change handler disables the list",
+         {0},
+         [](Placed<IQvListBox>& list) {
+             list.events.react = [&](auto&) { return list.Put(L"Enabled", false); };
+             PressKeys({VK_DOWN});
+         },
+         L"two",
+         {"Change"},
+         {"changed 1011", "request -514", "changed -514"}},
+    };
+    for (const CutPress& press : presses)
+    {
+        SCOPED_TRACE(press.name);
+        Placed<IQvListBox> list(CLSID_CQvListBox, {120, 90});
+        for (const wchar_t* text : {L"one", L"two", L"three", L"four"})
+            list->AddItem(B(text).Get());
+        list.Put(L"SelectedItem", L"three");
+        PropertySpy sink(list.control.Get());
+        for (size_t i = 0; i < press.rows.size(); ++i)
+        {
+            MoveMouse(list.Child(), {20, MiddleOf(list, press.rows[i])});
+            if (i == 0)
+                Press();
+        }
+        EXPECT_EQ(GetCapture(), list.Child());
+        if (press.meanwhile)
+            press.meanwhile(list);
+        EXPECT_EQ(list.events.Take(), press.events);
+        EXPECT_EQ(sink.Take(), press.notified);
+        EXPECT_EQ(list.Put(L"Enabled", false), S_OK);
+        Release();
+        PumpMessages();
+        EXPECT_EQ(list.Text(L"SelectedItem"), press.selected);
+        EXPECT_EQ(list.events.Take(), Log{});
+        EXPECT_EQ(sink.Take(), (Log{"request -514", "changed -514"}));
+    }
+}
+
 TEST(ListBox, FollowsNoDragOnceDisabledWhileTheButtonIsDown)
 {
     Placed<IQvListBox> list(CLSID_CQvListBox, {120, 60});
     for (const wchar_t* text : {L"one", L"two", L"three"})
         list->AddItem(B(text).Get());
-    const LONG row = list.Child().Send(LB_GETITEMHEIGHT);
-    MoveMouse(list.Child(), {20, row / 2});
+    PropertySpy sink(list.control.Get());
+    MoveMouse(list.Child(), {20, MiddleOf(list, 0)});
     Press();
-    ASSERT_EQ(list.Put(L"Enabled", false), S_OK);
-    MoveMouse(list.Child(), {20, 2 * row + row / 2});
+    EXPECT_EQ(list.Put(L"Enabled", false), S_OK);
+    MoveMouse(list.Child(), {20, MiddleOf(list, 2)});
     Release();
-    EXPECT_EQ(list.Text(L"SelectedItem"), L"one");
+    // As before the press.
+    EXPECT_EQ(list.Text(L"SelectedItem"), L"");
     EXPECT_EQ(list.events.Take(), Log{});
 
     // Nor does the list go on following the mouse once it takes it again.
     ASSERT_EQ(list.Put(L"Enabled", true), S_OK);
-    MoveMouse(list.Child(), {20, row + row / 2});
-    EXPECT_EQ(list.Text(L"SelectedItem"), L"one");
-    Click(list.Child(), {20, row + row / 2});
+    MoveMouse(list.Child(), {20, MiddleOf(list, 1)});
+    EXPECT_EQ(list.Text(L"SelectedItem"), L"");
+    Click(list.Child(), {20, MiddleOf(list, 1)});
     EXPECT_EQ(list.Text(L"SelectedItem"), L"two");
     EXPECT_EQ(list.events.Take(), Log{"Change"});
+    EXPECT_EQ(sink.Take(), (Log{"request -514", "changed -514", "request -514", "changed -514", "changed 1011"}));
 }
 
 TEST(ListBox, ShowsNewItemsOnlyWhenRedrawIsOnAgain)

@@ -247,5 +247,31 @@ TEST_F(ViewerTest, AScrollBarThatItsHandlerDisablesStopsWhileItsArrowIsHeld)
     EXPECT_EQ(GetNumber(bar.Get(), L"Value"), 2);
 }
 
+// The script follows the list through Change. A press that the script cuts off, from a handler of whatever
+// comes while the button is down, leaves the list where the script knows it.
+TEST_F(ViewerTest, AListBoxThatTheScriptDisablesWhileItIsPressedKeepsTheSelectionTheScriptKnows)
+{
+    ASSERT_EQ(
+        Load({.items = {{L"List", ClassIdOf(L"QvControlPack.QvListBox"), {10, 10, 110, 100}},
+                        {L"Pinger", CLSID_Fixture, {150, 10, 190, 30}}},
+              .script = {L"Dim known", L"Sub Form_Load()", L"List.AddItem \"one\"", L"List.AddItem \"two\"",
+                         L"List.AddItem \"three\"", L"List.SelectedItem = \"three\"", L"known = \"three\"", L"End Sub",
+                         L"Sub List_Change()", L"known = List.SelectedItem", L"End Sub", L"Sub Pinger_Ping(n, text)",
+                         L"List.Enabled = False", L"Host.Note known & \" \" & List.SelectedItem", L"End Sub"}}),
+        S_OK);
+    const auto items = Items();
+    const WindowRef list = GetWindow(WindowOf(items[0]), GW_CHILD);
+    const auto row = static_cast<LONG>(list.Send(LB_GETITEMHEIGHT));
+    MoveMouse(list, {20, row / 2});
+    Press();
+    MoveMouse(list, {20, row + row / 2});
+    EXPECT_EQ(GetCapture(), list);
+    Call(items[1].Get(), L"RaisePing", {0, L""});
+    Release();
+    PumpMessages();
+    EXPECT_EQ(host.Take(), Log{"three three"});
+    EXPECT_EQ(GetText(items[0].Get(), L"SelectedItem"), L"three");
+}
+
 } // namespace
 } // namespace qv::test
