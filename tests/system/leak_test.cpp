@@ -141,6 +141,25 @@ TEST(Leaks, ControlsThatHaveKeysOfTheirOwnGiveBackAllTheyTookAThousandTimes)
         1000, allowance);
 }
 
+// Each about box shows two of the library's bitmaps.
+TEST(Leaks, AboutBoxesGiveBackTheirPictures)
+{
+    const TopWindow top;
+    for (const CLSID& classId : {CLSID_FormEditor, CLSID_FormViewer, CLSID_SimpleScriptEditor})
+    {
+        const auto control = CreateObject<IDispatch>(classId);
+        ExpectRoundsToGiveBackAll(
+            [&](int rounds) {
+                for (; rounds > 0; --rounds)
+                {
+                    const Script user{OnceInDialog([] { PressKeys({VK_ESCAPE}); })};
+                    Call(control.Get(), L"About");
+                }
+            },
+            10, 2);
+    }
+}
+
 // A host may free the libraries that it no longer uses after each document.
 TEST(Leaks, LibrariesGiveBackTheirTablesOfKeysWhenTheyUnload)
 {
