@@ -1,6 +1,7 @@
 #include "forms/foundation/shared_handlers.h"
 
 #include "forms/foundation/hresult.h"
+#include "platform/compat/template_pictures.h"
 
 namespace qv
 {
@@ -16,9 +17,14 @@ private:
     Reply OnMessage(const Message& message) override
     {
         if (message.id == WM_INITDIALOG)
+        {
+            m_pictures.Note(Window());
             CenterWindow();
+        }
         return EndOnOkOrCancel(message);
     }
+
+    TemplatePictures m_pictures;
 };
 
 } // namespace

@@ -21,10 +21,17 @@ struct KnownType
     ComPtr<ITypeInfo> info;
 };
 
+struct KnownTable
+{
+    UINT id;
+    HACCEL table;
+};
+
 struct Kept
 {
     std::vector<KnownType> types;
     std::vector<ATOM> windowClasses;
+    std::vector<KnownTable> acceleratorTables;
 };
 
 std::atomic<long> lockCount;
@@ -156,12 +163,30 @@ bool RegisterWindowClass(WNDCLASSA description) noexcept
     }));
 }
 
+HACCEL AcceleratorTable(UINT id)
+{
+    const std::lock_guard guard(keptLock);
+    std::vector<KnownTable>& known = KeptThings().acceleratorTables;
+    if (const auto found =
+            std::find_if(known.begin(), known.end(), [&](const KnownTable& each) { return each.id == id; });
+        found != known.end())
+        return found->table;
+    known.reserve(known.size() + 1);
+    const HACCEL table = LoadAcceleratorsA(Instance(), MAKEINTRESOURCEA(id));
+    Require(table);
+    known.push_back({id, table});
+    return table;
+}
+
 void Terminate() noexcept
 {
     if (!kept)
         return;
     for (const ATOM windowClass : kept->windowClasses)
         UnregisterClassA(MAKEINTRESOURCEA(windowClass), Instance());
+    // A table belongs to no thread, so it can go from whichever one unloads the library.
+    for (const KnownTable& each : kept->acceleratorTables)
+        DestroyAcceleratorTable(each.table);
     delete std::exchange(kept, nullptr);
 }
 

@@ -30,6 +30,11 @@ std::wstring String(UINT id);
 // Registers a window class of the module, which goes again when the module does.
 bool RegisterWindowClass(WNDCLASSA description) noexcept;
 
+// One of the module's accelerator tables, loaded at the first call and shared by every caller until the
+// module goes: some systems make a new table at every load, and each takes an entry of the window manager's
+// small table. Throws when there is no such resource.
+HACCEL AcceleratorTable(UINT id);
+
 // Gives back all that the functions above have kept.
 void Terminate() noexcept;
 

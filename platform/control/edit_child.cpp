@@ -33,8 +33,7 @@ Reply LeaveDialogKeys(const Message& message, WindowRef edit) noexcept
 
 void EditKeys::Load()
 {
-    m_accelerators = LoadAcceleratorsA(Module::Instance(), MAKEINTRESOURCEA(m_table.resource));
-    Require(m_accelerators);
+    m_accelerators = Module::AcceleratorTable(m_table.resource);
 }
 
 std::optional<HRESULT> EditKeys::Translate(MSG& key, WindowRef field, HWND control) const noexcept

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
+#include <optional>
 
 namespace qv::test
 {
@@ -33,6 +35,25 @@ int OurWindowsBelow(HWND parent)
     }
     return count;
 }
+
+struct WindowDestroyer
+{
+    void operator()(HWND window) const noexcept { DestroyWindow(window); }
+};
+
+// A handle's low word numbers its entry in steps of two, after the first few values, which are never
+// handed out; the high word counts how often the entry has been handed out, from 1.
+struct WindowManagerEntry
+{
+    explicit WindowManagerEntry(HANDLE handle) noexcept
+        : index((LOWORD(reinterpret_cast<UINT_PTR>(handle)) - firstHandle) / 2),
+          isNew(HIWORD(reinterpret_cast<UINT_PTR>(handle)) == 1)
+    {}
+
+    static constexpr int firstHandle = 0x20;
+    int index;
+    bool isNew;
+};
 
 VM_COUNTERS AddressSpace()
 {
@@ -64,6 +85,29 @@ int MenuCount()
 int GdiObjectCount()
 {
     return CountHandles<HGDIOBJ>(GetObjectType);
+}
+
+// The table hands out the entries given back first, and a new one at its end only when none is left. So
+// windows are made until two new entries follow each other: those made before them took every entry that
+// was free, and the first new one's number is the size of the table. Asking for two in a row rules out a used
+// entry whose count has come round to 1 again.
+int WindowManagerEntriesInUse()
+{
+    // Well short of the table's end, where the window manager itself stops working.
+    constexpr size_t most = 0x4000;
+    std::vector<std::unique_ptr<HWND__, WindowDestroyer>> windows;
+    std::optional<WindowManagerEntry> last;
+    while (windows.size() < most)
+    {
+        windows.emplace_back(
+            CreateWindowExA(0, "Static", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+        Require(windows.back() != nullptr);
+        const WindowManagerEntry entry(windows.back().get());
+        if (last && last->isNew && entry.isNew && entry.index == last->index + 1)
+            return last->index - static_cast<int>(windows.size() - 2);
+        last = entry;
+    }
+    throw std::exception();
 }
 
 // A heap that checks what is freed holds on to the blocks freed last for a while, and reports them as in

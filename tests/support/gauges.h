@@ -14,6 +14,10 @@ namespace qv::test
 int WindowCount();
 int MenuCount();
 int GdiObjectCount();
+// Of every program that this window manager serves: the entries of the window manager's one table, which holds windows,
+// menus, accelerator tables, icons and cursors. It is far smaller than memory, and a program that takes an
+// entry for each thing that it makes and never gives it back ends up unable to make a window at all.
+int WindowManagerEntriesInUse();
 // The bytes allocated from all heaps.
 std::int64_t HeapInUse();
 

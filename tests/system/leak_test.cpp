@@ -3,6 +3,7 @@
 #include "tests/support/user_steps.h"
 #include "tests/system/host.h"
 
+#include "qv_control_pack.h"
 #include "qv_prop_page_all.h"
 
 namespace qv::test
@@ -53,7 +54,8 @@ void View(const Host& host, const std::string& form)
 }
 
 // Plays a few rounds for the system and the libraries to fill their caches, then `rounds` more, which
-// must give back every window, menu and GDI object, and all of the heap but less than `bytes` a round.
+// must give back every window, menu, GDI object and entry of the window manager's table, and all of the heap
+// but less than `bytes` a round.
 void ExpectRoundsToGiveBackAll(const std::function<void(int rounds)>& play, int rounds, std::int64_t bytes)
 {
     play(2);
@@ -61,6 +63,7 @@ void ExpectRoundsToGiveBackAll(const std::function<void(int rounds)>& play, int 
     const int windows = WindowCount();
     const int menus = MenuCount();
     const int gdiObjects = GdiObjectCount();
+    const int entries = WindowManagerEntriesInUse();
     const std::int64_t heap = HeapInUse();
 
     play(rounds);
@@ -68,6 +71,7 @@ void ExpectRoundsToGiveBackAll(const std::function<void(int rounds)>& play, int 
     EXPECT_EQ(WindowCount(), windows);
     EXPECT_EQ(MenuCount(), menus);
     EXPECT_EQ(GdiObjectCount(), gdiObjects);
+    EXPECT_EQ(WindowManagerEntriesInUse(), entries);
     EXPECT_LT(HeapInUse() - heap, bytes * rounds);
 }
 
@@ -114,6 +118,69 @@ TEST(Leaks, EachControlThatIsPlacedAndClosedGivesBackAllItTook)
             },
             200, allowance);
     }
+}
+
+// A designer makes all its controls anew at every Undo, Redo and Load, all day long.
+TEST(Leaks, ControlsThatHaveKeysOfTheirOwnGiveBackAllTheyTookAThousandTimes)
+{
+    const TopWindow top;
+    // Even the smallest block lost with each round would come to more than this.
+    constexpr std::int64_t allowance = 2;
+    ExpectRoundsToGiveBackAll(
+        [&](int rounds) {
+            for (; rounds > 0; --rounds)
+            {
+                for (const CLSID& classId : {CLSID_CQvTextBox, CLSID_CQvComboBox, CLSID_SimpleScriptEditor})
+                {
+                    const Container control(top.Window(), classId, {0, 0, 200, 100});
+                    ASSERT_TRUE(GetWindow(control.ControlWindow(), GW_CHILD));
+                }
+                PumpMessages();
+            }
+        },
+        1000, allowance);
+}
+
+// Each about box shows two of the library's bitmaps.
+TEST(Leaks, AboutBoxesGiveBackTheirPictures)
+{
+    const TopWindow top;
+    for (const CLSID& classId : {CLSID_FormEditor, CLSID_FormViewer, CLSID_SimpleScriptEditor})
+    {
+        const auto control = CreateObject<IDispatch>(classId);
+        ExpectRoundsToGiveBackAll(
+            [&](int rounds) {
+                for (; rounds > 0; --rounds)
+                {
+                    const Script user{OnceInDialog([] { PressKeys({VK_ESCAPE}); })};
+                    Call(control.Get(), L"About");
+                }
+            },
+            10, 2);
+    }
+}
+
+// A host may free the libraries that it no longer uses after each document.
+TEST(Leaks, LibrariesGiveBackTheirTablesOfKeysWhenTheyUnload)
+{
+    const TopWindow top;
+    const auto play = [&](int rounds) {
+        for (; rounds > 0; --rounds)
+        {
+            for (const CLSID& classId : {CLSID_CQvTextBox, CLSID_SimpleScriptEditor})
+            {
+                const Container control(top.Window(), classId, {0, 0, 200, 100});
+            }
+            PumpMessages();
+            CoFreeUnusedLibrariesEx(0, 0);
+            for (const char* const library : {"QvControlPack.dll", "QvForms.dll"})
+                ASSERT_EQ(GetModuleHandleA(library), nullptr) << library;
+        }
+    };
+    play(2);
+    const int entries = WindowManagerEntriesInUse();
+    play(20);
+    EXPECT_EQ(WindowManagerEntriesInUse(), entries);
 }
 
 } // namespace
