@@ -1,5 +1,6 @@
 #include "tests/support/desktop.h"
 
+#include "platform/com/failure.h"
 #include "platform/window/canvas.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@ namespace
 {
 
 constexpr DWORD PatienceMilliseconds = 10'000;
+// Longer than the waits that a step may make of its own, as a page's steps do.
+constexpr DWORD StepPatienceMilliseconds = 3 * PatienceMilliseconds;
 
 KeyFilter keyFilter;
 std::map<UINT_PTR, Script*> scripts;
@@ -28,6 +31,38 @@ bool insideStep;
 DWORD inputTime = GetTickCount();
 
 std::set<BYTE> heldKeys;
+std::set<Button> heldButtons;
+
+// Presses made, and presses that a message loop of this thread has taken out of the queue.
+unsigned pressesMade;
+unsigned pressesTaken;
+
+LRESULT CALLBACK CountPresses(int code, WPARAM removal, LPARAM message)
+{
+    if (code == HC_ACTION && removal == PM_REMOVE)
+    {
+        switch (reinterpret_cast<const MSG*>(message)->message)
+        {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCLBUTTONDBLCLK:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCRBUTTONDBLCLK:
+        case WM_NCMBUTTONDOWN:
+        case WM_NCMBUTTONDBLCLK:
+            ++pressesTaken;
+            break;
+        default:
+            break;
+        }
+    }
+    return CallNextHookEx(nullptr, code, removal, message);
+}
 
 // Whenever the pointer enters a window, the display reports its own keyboard, on which nothing is held.
 void RestoreHeldKeys(MSG& message)
@@ -82,6 +117,15 @@ DWORD DownFlag(Button button)
                                      : MOUSEEVENTF_MIDDLEDOWN;
 }
 
+void SendPress(Button button)
+{
+    static const HHOOK counter = SetWindowsHookExA(WH_GETMESSAGE, CountPresses, nullptr, GetCurrentThreadId());
+    Require(counter != nullptr);
+    heldButtons.insert(button);
+    ++pressesMade;
+    SendMouse(DownFlag(button));
+}
+
 bool IsCalled(HWND window, std::string_view textOrClass)
 {
     char text[256] = "";
@@ -132,11 +176,12 @@ void MoveMouse(HWND window, POINT point)
 void Press(Button button)
 {
     inputTime += 2 * GetDoubleClickTime();
-    SendMouse(DownFlag(button));
+    SendPress(button);
 }
 
 void Release(Button button)
 {
+    heldButtons.erase(button);
     SendMouse(DownFlag(button) << 1);
 }
 
@@ -150,7 +195,7 @@ void Click(HWND window, POINT point, Button button)
 void DoubleClick(HWND window, POINT point)
 {
     Click(window, point);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendPress(Button::Left);
     Release();
 }
 
@@ -161,6 +206,15 @@ void Drag(HWND window, POINT from, POINT to)
     MoveMouse(window, {(from.x + to.x) / 2, (from.y + to.y) / 2});
     MoveMouse(window, to);
     Release();
+}
+
+void LetGo()
+{
+    for (const Button button : std::set(heldButtons))
+        Release(button);
+    for (const BYTE key : std::set(heldKeys))
+        SendKey(key, KEYEVENTF_KEYUP);
+    ReleaseCapture();
 }
 
 void PressKeys(std::initializer_list<BYTE> keys)
@@ -193,7 +247,10 @@ HeldKey::~HeldKey()
     SendKey(m_key, KEYEVENTF_KEYUP);
 }
 
-Script::Script(std::initializer_list<Step> steps) : m_steps(steps), m_timer(SetTimer(nullptr, 0, 15, OnTimer))
+Script::Script(std::initializer_list<Step> steps) : Script(std::vector(steps)) {}
+
+Script::Script(std::vector<Step> steps)
+    : m_steps(std::move(steps)), m_since(GetTickCount()), m_timer(SetTimer(nullptr, 0, 15, OnTimer))
 {
     scripts[m_timer] = this;
 }
@@ -202,18 +259,53 @@ Script::~Script()
 {
     KillTimer(nullptr, m_timer);
     scripts.erase(m_timer);
-    EXPECT_EQ(m_next, m_steps.size()) << "the script did not reach its end";
+    if (!m_gaveUp)
+    {
+        EXPECT_EQ(m_next, m_steps.size()) << "the script did not reach its end";
+    }
 }
 
 void Script::OnTimer(HWND, UINT, UINT_PTR timer, DWORD)
 {
     const auto entry = scripts.find(timer);
-    if (insideStep || entry == scripts.end() || entry->second->m_next == entry->second->m_steps.size())
+    if (insideStep || entry == scripts.end() || entry->second->m_gaveUp ||
+        entry->second->m_next == entry->second->m_steps.size())
         return;
-    Script& script = *entry->second;
     insideStep = true;
-    EXPECT_NO_THROW(script.m_next += script.m_steps[script.m_next]() ? 1 : 0);
+    entry->second->Take();
     insideStep = false;
+}
+
+void Script::Take()
+{
+    bool cameTrue = false;
+    EXPECT_NO_THROW(cameTrue = m_steps[m_next]());
+    if (cameTrue)
+    {
+        ++m_next;
+        m_since = GetTickCount();
+    }
+    else if (GetTickCount() - m_since > StepPatienceMilliseconds)
+    {
+        ADD_FAILURE() << "step " << m_next << " of the script did not come true";
+        m_gaveUp = true;
+        LetGo();
+    }
+}
+
+void PressAndPlay(HWND window, POINT point, std::initializer_list<Script::Step> steps)
+{
+    std::vector<Script::Step> played(steps);
+    played.front() = [first = played.front(), before = pressesMade] { return pressesTaken > before && first(); };
+    const Script user(std::move(played));
+    MoveMouse(window, point);
+    Press();
+    if (!PumpUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }))
+    {
+        ADD_FAILURE() << "the button is still held";
+        LetGo();
+    }
+    PumpMessages();
 }
 
 COLORREF PixelAt(HWND window, POINT point)
