@@ -279,7 +279,11 @@ void Script::OnTimer(HWND, UINT, UINT_PTR timer, DWORD)
 void Script::Take()
 {
     bool cameTrue = false;
-    EXPECT_NO_THROW(cameTrue = m_steps[m_next]());
+    // Earlier steps have only queued their input: what it does is there to be seen once it has gone.
+    if (HIWORD(GetQueueStatus(QS_KEY | QS_MOUSEBUTTON)) == 0)
+    {
+        EXPECT_NO_THROW(cameTrue = m_steps[m_next]());
+    }
     if (cameTrue)
     {
         ++m_next;
