@@ -63,8 +63,9 @@ private:
 
 // Plays the user's part while the test itself is inside a modal loop. The steps run one after the
 // other from a timer, each again and again until it returns true. Inside a step the input functions
-// only queue their input, for the modal loop to handle, and no step runs while some is waiting. A step that never comes
-// true fails the test, and the script then lets go of all it holds, which ends a loop that tracks the mouse.
+// only queue their input, for the modal loop to handle, and no step runs while some is waiting.
+// A step that never comes true fails the test, and the script then lets go of all it holds, which
+// ends a loop that tracks the mouse.
 class Script
 {
 public:
