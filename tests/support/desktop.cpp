@@ -19,8 +19,6 @@ namespace
 {
 
 constexpr DWORD PatienceMilliseconds = 10'000;
-// Longer than the waits that a step may make of its own, as a page's steps do.
-constexpr DWORD StepPatienceMilliseconds = 3 * PatienceMilliseconds;
 
 KeyFilter keyFilter;
 std::map<UINT_PTR, Script*> scripts;
@@ -126,6 +124,18 @@ void SendPress(Button button)
     SendMouse(DownFlag(button));
 }
 
+bool PumpWithin(DWORD patience, const std::function<bool()>& condition)
+{
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < patience;)
+    {
+        PumpMessages();
+        if (condition())
+            return true;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return false;
+}
+
 bool IsCalled(HWND window, std::string_view textOrClass)
 {
     char text[256] = "";
@@ -156,14 +166,7 @@ void PumpMessages()
 
 bool PumpUntil(const std::function<bool()>& condition)
 {
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < PatienceMilliseconds;)
-    {
-        PumpMessages();
-        if (condition())
-            return true;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return false;
+    return PumpWithin(PatienceMilliseconds, condition);
 }
 
 void MoveMouse(HWND window, POINT point)
@@ -259,17 +262,21 @@ Script::~Script()
 {
     KillTimer(nullptr, m_timer);
     scripts.erase(m_timer);
-    if (!m_gaveUp)
-    {
-        EXPECT_EQ(m_next, m_steps.size()) << "the script did not reach its end";
-    }
+    EXPECT_EQ(m_next, m_steps.size()) << "the script did not reach its end";
+}
+
+void Script::Finish() const
+{
+    // Each step has a patience of its own, so the whole may take as long as they do together.
+    const bool finished = PumpWithin(static_cast<DWORD>(m_steps.size() + 1) * PatienceMilliseconds,
+                                     [this] { return m_next == m_steps.size(); });
+    EXPECT_TRUE(finished);
 }
 
 void Script::OnTimer(HWND, UINT, UINT_PTR timer, DWORD)
 {
     const auto entry = scripts.find(timer);
-    if (insideStep || entry == scripts.end() || entry->second->m_gaveUp ||
-        entry->second->m_next == entry->second->m_steps.size())
+    if (insideStep || entry == scripts.end() || entry->second->m_next == entry->second->m_steps.size())
         return;
     insideStep = true;
     entry->second->Take();
@@ -279,21 +286,24 @@ void Script::OnTimer(HWND, UINT, UINT_PTR timer, DWORD)
 void Script::Take()
 {
     bool cameTrue = false;
+    bool failed = false;
     // Earlier steps have only queued their input: what it does is there to be seen once it has gone.
     if (HIWORD(GetQueueStatus(QS_KEY | QS_MOUSEBUTTON)) == 0)
     {
-        EXPECT_NO_THROW(cameTrue = m_steps[m_next]());
+        failed = FAILED(NoThrow([&] { cameTrue = m_steps[m_next](); }));
+        EXPECT_FALSE(failed) << "step " << m_next << " of the script threw";
     }
-    if (cameTrue)
+    if (!cameTrue && !failed && GetTickCount() - m_since > PatienceMilliseconds)
+    {
+        ADD_FAILURE() << "step " << m_next << " of the script did not come true";
+        failed = true;
+    }
+    if (failed)
+        LetGo();
+    if (cameTrue || failed)
     {
         ++m_next;
         m_since = GetTickCount();
-    }
-    else if (GetTickCount() - m_since > StepPatienceMilliseconds)
-    {
-        ADD_FAILURE() << "step " << m_next << " of the script did not come true";
-        m_gaveUp = true;
-        LetGo();
     }
 }
 

@@ -64,8 +64,8 @@ private:
 // Plays the user's part while the test itself is inside a modal loop. The steps run one after the
 // other from a timer, each again and again until it returns true. Inside a step the input functions
 // only queue their input, for the modal loop to handle, and no step runs while some is waiting.
-// A step that never comes true fails the test, and the script then lets go of all it holds, which
-// ends a loop that tracks the mouse.
+// A step that throws or never comes true fails the test, and the script lets go of all it holds,
+// which ends a loop that tracks the mouse, and goes on with the steps that close the windows.
 class Script
 {
 public:
@@ -77,13 +77,15 @@ public:
     // Fails the test when steps are left.
     ~Script();
 
+    // Pumps until each step has come true or been given up.
+    void Finish() const;
+
 private:
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD);
     void Take();
 
     std::vector<Step> m_steps;
     size_t m_next = 0;
-    bool m_gaveUp = false;
     DWORD m_since;
     UINT_PTR m_timer;
 };
