@@ -85,14 +85,11 @@ TEST(ScrollBar, StepsOnRequestUnlessASinkRefuses)
 // The bar tracks the mouse in a loop of its own, which `finished` ends.
 void DragThumbToTheEnd(WindowRef window, const Script::Step& finished)
 {
-    const Script user{[&] {
-                          return GetCapture() && (MoveMouse(window, {199, 8}), true);
-                      },
-                      [&] { return finished() && (Release(), true); }};
-    MoveMouse(window, {GetSystemMetrics(SM_CXHSCROLL) + 4, 8});
-    Press();
-    EXPECT_TRUE(PumpUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
-    PumpMessages();
+    PressAndPlay(window, {GetSystemMetrics(SM_CXHSCROLL) + 4, 8},
+                 {[&] {
+                      return GetCapture() && (MoveMouse(window, {199, 8}), true);
+                  },
+                  [&] { return finished() && (Release(), true); }});
 }
 
 TEST(ScrollBar, ThumbCanBeDraggedAllTheWayToMax)
@@ -105,19 +102,14 @@ TEST(ScrollBar, ThumbCanBeDraggedAllTheWayToMax)
 }
 
 // Holds the button down on the bar's far arrow until the bar lets go of the mouse, or it has
-// stepped on far enough, or long enough, to show that it did not. Says whether it let go.
+// stepped on far enough to show that it did not. Says whether it let go.
 bool HoldFarArrow(WindowRef window, SIZE size, const std::function<LONG()>& value)
 {
     bool letGo = false;
-    int looks = 0;
-    const Script user{[&] {
-        letGo = !GetCapture();
-        return (letGo || value() >= 10 || ++looks == 200) && (Release(), true);
-    }};
-    MoveMouse(window, {size.cx - 4, size.cy - 4});
-    Press();
-    EXPECT_TRUE(PumpUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
-    PumpMessages();
+    PressAndPlay(window, {size.cx - 4, size.cy - 4}, {[&] {
+                     letGo = !GetCapture();
+                     return (letGo || value() >= 10) && (Release(), true);
+                 }});
     return letGo;
 }
 
@@ -150,20 +142,16 @@ TEST(ScrollBar, PutsBackADraggedThumbWhenDisabledAndLeavesOtherBarsWorking)
         Placed<IQvHorzScrollBar> bar(CLSID_CQvHorzScrollBar, {200, 16});
         bar.events.react = [&](auto&) { return bar.Put(L"Enabled", false); };
         // Disabled by the first step, and then dragged back to the middle.
-        int looks = 0;
         const auto moved = [&] { return !GetCapture() || bar.Number(L"Value") == 100; };
-        const auto moving = [&] { return GetCapture() && bar.Number(L"Value") == 100 && ++looks < 200; };
-        const Script user{[&] {
-                              return GetCapture() && (MoveMouse(bar.Window(), {199, 8}), true);
-                          },
-                          [&] {
-                              return moved() && (MoveMouse(bar.Window(), {100, 8}), true);
-                          },
-                          [&] { return !moving() && (Release(), true); }};
-        MoveMouse(bar.Window(), {GetSystemMetrics(SM_CXHSCROLL) + 4, 8});
-        Press();
-        EXPECT_TRUE(PumpUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
-        PumpMessages();
+        const auto moving = [&] { return GetCapture() && bar.Number(L"Value") == 100; };
+        PressAndPlay(bar.Window(), {GetSystemMetrics(SM_CXHSCROLL) + 4, 8},
+                     {[&] {
+                          return GetCapture() && (MoveMouse(bar.Window(), {199, 8}), true);
+                      },
+                      [&] {
+                          return moved() && (MoveMouse(bar.Window(), {100, 8}), true);
+                      },
+                      [&] { return !moving() && (Release(), true); }});
         EXPECT_EQ(bar.Number(L"Value"), 100);
         EXPECT_EQ(GetScrollPos(bar.Child(), SB_CTL), 10'000);
         EXPECT_EQ(bar.events.Take(), Log{"Scroll"});

@@ -3,7 +3,6 @@
 #include "platform/control/property_frame.h"
 #include "platform/window/canvas.h"
 
-#include <deque>
 #include <map>
 #include <optional>
 
@@ -12,35 +11,12 @@ namespace qv::test
 namespace
 {
 
-constexpr DWORD PatienceMilliseconds = 10'000;
-
-using StepQueue = std::deque<Script::Step>;
-
-StepQueue Joined(std::initializer_list<std::vector<Script::Step>> groups)
+std::vector<Script::Step> Joined(std::initializer_list<std::vector<Script::Step>> groups)
 {
-    StepQueue steps;
+    std::vector<Script::Step> steps;
     for (const auto& group : groups)
         steps.insert(steps.end(), group.begin(), group.end());
     return steps;
-}
-
-// One step that works through the queue. It passes over a step that does not come true, so that
-// those which close the windows still run.
-Script::Step WorkThrough(StepQueue& steps)
-{
-    return [&steps, since = GetTickCount(), done = 0]() mutable {
-        bool cameTrue = false;
-        const bool failed =
-            GetTickCount() - since > PatienceMilliseconds || FAILED(NoThrow([&] { cameTrue = steps.front()(); }));
-        EXPECT_FALSE(failed) << "step " << done << " did not come true";
-        if (failed || cameTrue)
-        {
-            steps.pop_front();
-            since = GetTickCount();
-            ++done;
-        }
-        return steps.empty();
-    };
 }
 
 WindowRef Frame()
@@ -122,21 +98,20 @@ RECT ItemRect(WindowRef list, LRESULT row)
 
 void PageFixture::InFrame(std::initializer_list<Steps> steps)
 {
-    StepQueue queue = Joined(steps);
-    queue.push_front([this] { return Frame() && IsWindowVisible(List()); });
-    queue.push_back([] {
+    std::vector<Script::Step> played = Joined(steps);
+    played.insert(played.begin(), [this] { return Frame() && IsWindowVisible(List()); });
+    played.emplace_back([] {
         Frame().Post(WM_COMMAND, IDOK);
         return true;
     });
-    const Script script{WorkThrough(queue)};
+    const Script script(std::move(played));
     EXPECT_EQ(ShowPropertyFrame(top.Window(), L"Sample", sample->Self().Get(), {&CLSID_PropPageAll, 1}), S_OK);
 }
 
 void PageFixture::Play(std::initializer_list<Steps> steps)
 {
-    StepQueue queue = Joined(steps);
-    const Script script{WorkThrough(queue)};
-    EXPECT_TRUE(PumpUntil([&] { return queue.empty(); }));
+    const Script script(Joined(steps));
+    script.Finish();
 }
 
 PageFixture::Steps PageFixture::Do(const std::function<void()>& action)

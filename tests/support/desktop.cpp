@@ -1,5 +1,6 @@
 #include "tests/support/desktop.h"
 
+#include "platform/com/failure.h"
 #include "platform/window/canvas.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,38 @@ bool insideStep;
 DWORD inputTime = GetTickCount();
 
 std::set<BYTE> heldKeys;
+std::set<Button> heldButtons;
+
+// Presses made, and presses that a message loop of this thread has taken out of the queue.
+unsigned pressesMade;
+unsigned pressesTaken;
+
+LRESULT CALLBACK CountPresses(int code, WPARAM removal, LPARAM message)
+{
+    if (code == HC_ACTION && removal == PM_REMOVE)
+    {
+        switch (reinterpret_cast<const MSG*>(message)->message)
+        {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCLBUTTONDBLCLK:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCRBUTTONDBLCLK:
+        case WM_NCMBUTTONDOWN:
+        case WM_NCMBUTTONDBLCLK:
+            ++pressesTaken;
+            break;
+        default:
+            break;
+        }
+    }
+    return CallNextHookEx(nullptr, code, removal, message);
+}
 
 // Whenever the pointer enters a window, the display reports its own keyboard, on which nothing is held.
 void RestoreHeldKeys(MSG& message)
@@ -87,6 +120,27 @@ DWORD DownFlag(Button button)
                                      : MOUSEEVENTF_MIDDLEDOWN;
 }
 
+void SendPress(Button button)
+{
+    static const HHOOK counter = SetWindowsHookExA(WH_GETMESSAGE, CountPresses, nullptr, GetCurrentThreadId());
+    Require(counter != nullptr);
+    heldButtons.insert(button);
+    ++pressesMade;
+    SendMouse(DownFlag(button));
+}
+
+bool PumpWithin(DWORD patience, const std::function<bool()>& condition)
+{
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < patience;)
+    {
+        PumpMessages();
+        if (condition())
+            return true;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return false;
+}
+
 bool IsCalled(HWND window, std::string_view textOrClass)
 {
     char text[256] = "";
@@ -117,14 +171,7 @@ void PumpMessages()
 
 bool PumpUntil(const std::function<bool()>& condition)
 {
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < PatienceMilliseconds;)
-    {
-        PumpMessages();
-        if (condition())
-            return true;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return false;
+    return PumpWithin(PatienceMilliseconds, condition);
 }
 
 void MoveMouse(HWND window, POINT point)
@@ -137,11 +184,12 @@ void MoveMouse(HWND window, POINT point)
 void Press(Button button)
 {
     inputTime += 2 * GetDoubleClickTime();
-    SendMouse(DownFlag(button));
+    SendPress(button);
 }
 
 void Release(Button button)
 {
+    heldButtons.erase(button);
     SendMouse(DownFlag(button) << 1);
 }
 
@@ -155,7 +203,7 @@ void Click(HWND window, POINT point, Button button)
 void DoubleClick(HWND window, POINT point)
 {
     Click(window, point);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendPress(Button::Left);
     Release();
 }
 
@@ -166,6 +214,15 @@ void Drag(HWND window, POINT from, POINT to)
     MoveMouse(window, {(from.x + to.x) / 2, (from.y + to.y) / 2});
     MoveMouse(window, to);
     Release();
+}
+
+void LetGo()
+{
+    for (const Button button : std::set(heldButtons))
+        Release(button);
+    for (const BYTE key : std::set(heldKeys))
+        SendKey(key, KEYEVENTF_KEYUP);
+    ReleaseCapture();
 }
 
 void PressKeys(std::initializer_list<BYTE> keys)
@@ -198,7 +255,10 @@ HeldKey::~HeldKey()
     SendKey(m_key, KEYEVENTF_KEYUP);
 }
 
-Script::Script(std::initializer_list<Step> steps) : m_steps(steps), m_timer(SetTimer(nullptr, 0, 15, OnTimer))
+Script::Script(std::initializer_list<Step> steps) : Script(std::vector(steps)) {}
+
+Script::Script(std::vector<Step> steps)
+    : m_steps(std::move(steps)), m_since(GetTickCount()), m_timer(SetTimer(nullptr, 0, 15, OnTimer))
 {
     scripts[m_timer] = this;
 }
@@ -210,15 +270,61 @@ Script::~Script()
     EXPECT_EQ(m_next, m_steps.size()) << "the script did not reach its end";
 }
 
+void Script::Finish() const
+{
+    // Each step has a patience of its own, so the whole may take as long as they do together.
+    const bool finished = PumpWithin(static_cast<DWORD>(m_steps.size() + 1) * PatienceMilliseconds,
+                                     [this] { return m_next == m_steps.size(); });
+    EXPECT_TRUE(finished);
+}
+
 void Script::OnTimer(HWND, UINT, UINT_PTR timer, DWORD)
 {
     const auto entry = scripts.find(timer);
     if (insideStep || entry == scripts.end() || entry->second->m_next == entry->second->m_steps.size())
         return;
-    Script& script = *entry->second;
     insideStep = true;
-    EXPECT_NO_THROW(script.m_next += script.m_steps[script.m_next]() ? 1 : 0);
+    entry->second->Take();
     insideStep = false;
+}
+
+void Script::Take()
+{
+    bool cameTrue = false;
+    bool failed = false;
+    // Earlier steps have only queued their input: what it does is there to be seen once it has gone.
+    if (HIWORD(GetQueueStatus(QS_KEY | QS_MOUSEBUTTON)) == 0)
+    {
+        failed = FAILED(NoThrow([&] { cameTrue = m_steps[m_next](); }));
+        EXPECT_FALSE(failed) << "step " << m_next << " of the script threw";
+    }
+    if (!cameTrue && !failed && GetTickCount() - m_since > PatienceMilliseconds)
+    {
+        ADD_FAILURE() << "step " << m_next << " of the script did not come true";
+        failed = true;
+    }
+    if (failed)
+        LetGo();
+    if (cameTrue || failed)
+    {
+        ++m_next;
+        m_since = GetTickCount();
+    }
+}
+
+void PressAndPlay(HWND window, POINT point, std::initializer_list<Script::Step> steps)
+{
+    std::vector<Script::Step> played(steps);
+    played.front() = [first = played.front(), before = pressesMade] { return pressesTaken > before && first(); };
+    const Script user(std::move(played));
+    MoveMouse(window, point);
+    Press();
+    if (!PumpUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }))
+    {
+        ADD_FAILURE() << "the button is still held";
+        LetGo();
+    }
+    PumpMessages();
 }
 
 COLORREF PixelAt(HWND window, POINT point)

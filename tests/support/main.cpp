@@ -56,6 +56,8 @@ class AfterEachTest : public testing::EmptyTestEventListener
 {
     void OnTestEnd(const testing::TestInfo&) override
     {
+        // A test that gave up waiting may have left a button held.
+        qv::test::LetGo();
         qv::test::PumpMessages();
         if (!HeapValidate(GetProcessHeap(), 0, nullptr))
             Die("has damaged the heap");

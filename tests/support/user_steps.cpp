@@ -17,13 +17,7 @@ POINT Center(const RECT& rect)
 
 Script::Step Once(Script::Step ready, std::function<void()> action)
 {
-    return [=] {
-        // Earlier steps have only queued their input.
-        if (HIWORD(GetQueueStatus(QS_KEY | QS_MOUSEBUTTON)) != 0 || !ready())
-            return false;
-        action();
-        return true;
-    };
+    return [=] { return ready() && (action(), true); };
 }
 
 int PositionOf(const std::string& text)

@@ -236,13 +236,8 @@ TEST_F(ViewerTest, AScrollBarThatItsHandlerDisablesStopsWhileItsArrowIsHeld)
                                L"If Bar.Value = 2 Then Bar.Enabled = False", L"End Sub"}}),
               S_OK);
     const auto bar = Items()[0];
-    int looks = 0;
-    const Script user{
-        [&] { return (!GetCapture() || GetNumber(bar.Get(), L"Value") >= 10 || ++looks == 200) && (Release(), true); }};
-    MoveMouse(WindowOf(bar), {96, 10});
-    Press();
-    ASSERT_TRUE(PumpUntil([] { return GetAsyncKeyState(VK_LBUTTON) >= 0; }));
-    PumpMessages();
+    PressAndPlay(WindowOf(bar), {96, 10},
+                 {[&] { return (!GetCapture() || GetNumber(bar.Get(), L"Value") >= 10) && (Release(), true); }});
     EXPECT_EQ(host.Take(), (Log{"1", "2"}));
     EXPECT_EQ(GetNumber(bar.Get(), L"Value"), 2);
 }
