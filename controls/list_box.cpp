@@ -122,7 +122,8 @@ private:
     void PutBackHeardSelection() const
     {
         const WindowRef list = Child();
-        const LRESULT count = list.Send(LB_GETCOUNT);
+        // Before the first mark the host has heard of no selection, and every item carries that 0.
+        const LRESULT count = m_heardMark ? list.Send(LB_GETCOUNT) : 0;
         WPARAM heard = NoItem;
         for (LRESULT index = 0; index < count && heard == NoItem; ++index)
         {

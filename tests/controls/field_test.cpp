@@ -213,6 +213,25 @@ TEST(ListBox, KeepsTheSelectionTheHostLastHeardOfWhenDisabledWhileTheButtonIsDow
     }
 }
 
+// Its scroll bar holds the mouse too, in a loop of its own, and moves no selection.
+TEST(ListBox, KeepsNoSelectionWhenDisabledWhileItsScrollArrowIsHeld)
+{
+    Placed<IQvListBox> list(CLSID_CQvListBox, {120, 90});
+    for (const wchar_t* text : {L"one", L"two", L"three", L"four", L"five", L"six", L"seven", L"eight", L"nine"})
+        list->AddItem(B(text).Get());
+    const POINT arrow{120 - GetSystemMetrics(SM_CXVSCROLL) / 2 - 2, 90 - 6};
+    POINT onScreen = arrow;
+    ClientToScreen(list.Window(), &onScreen);
+    ASSERT_EQ(list.Child().Send(WM_NCHITTEST, 0, MAKELPARAM(onScreen.x, onScreen.y)), HTVSCROLL);
+    PropertySpy sink(list.control.Get());
+    PressAndPlay(list.Window(), arrow,
+                 {[&] { return GetCapture() == list.Child() && list.Put(L"Enabled", false) == S_OK; },
+                  [&] { return (Release(), true); }});
+    EXPECT_EQ(list.Text(L"SelectedItem"), L"");
+    EXPECT_EQ(list.events.Take(), Log{});
+    EXPECT_EQ(sink.Take(), (Log{"request -514", "changed -514"}));
+}
+
 TEST(ListBox, FollowsNoDragOnceDisabledWhileTheButtonIsDown)
 {
     Placed<IQvListBox> list(CLSID_CQvListBox, {120, 60});
